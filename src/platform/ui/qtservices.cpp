@@ -1,0 +1,165 @@
+#include "platform/ui/qtservices.h"
+
+#include "platform/ui/colour.h"
+#include "platform/ui/noticewindow.h"
+#include "platform/ui/webview.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace orl::ui {
+
+namespace {
+
+QWidget* dialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon toQt(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Stop: return QMessageBox::Critical;
+    case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonSet {
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton whenClosed;
+};
+
+ButtonSet buttonSet(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return {{QMessageBox::Ok}, QMessageBox::Ok};
+    case Buttons::OkCancel: return {{QMessageBox::Ok, QMessageBox::Cancel}, QMessageBox::Cancel};
+    case Buttons::YesNo: return {{QMessageBox::Yes, QMessageBox::No}, QMessageBox::No};
+    case Buttons::YesNoCancel:
+        return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, QMessageBox::Cancel};
+    case Buttons::RetryCancel: return {{QMessageBox::Retry, QMessageBox::Cancel}, QMessageBox::Cancel};
+    }
+    return {{QMessageBox::Ok}, QMessageBox::Ok};
+}
+
+Answer toAnswer(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return Answer::Ok;
+    }
+}
+
+}  // namespace
+
+QString fontAnswer(const QString& face, double size, bool bold, bool italic)
+{
+    const QString letters = bold && italic ? "BI" : bold ? "B" : italic ? "I" : "N";
+    return QString("%1,%2,%3").arg(face, QString::number(size), letters);
+}
+
+QtServices::QtServices() = default;
+QtServices::~QtServices() = default;
+
+void QtServices::setWebViewFactory(WebViewFactory factory) { webViewFactory_ = std::move(factory); }
+
+void QtServices::message(const QString& title, const QString& text, Icon icon)
+{
+    ask(title, text, icon, Buttons::Ok, DefaultButton::First);
+}
+
+Answer QtServices::ask(const QString& title, const QString& text, Icon icon, Buttons buttons,
+                       DefaultButton preset)
+{
+    const ButtonSet set = buttonSet(buttons);
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, dialogParent());
+    for (QMessageBox::StandardButton b : set.buttons)
+        box.addButton(b);
+    const int presetIndex = static_cast<int>(preset);
+    if (presetIndex < set.buttons.size())
+        box.setDefaultButton(set.buttons.at(presetIndex));
+    box.setEscapeButton(set.whenClosed);
+    box.exec();
+    const auto clicked = box.clickedButton() ? box.standardButton(box.clickedButton())
+                                             : set.whenClosed;
+    return toAnswer(clicked == QMessageBox::NoButton ? set.whenClosed : clicked);
+}
+
+NoticeWindow& QtServices::noticeWindow()
+{
+    if (!notice_)
+        notice_ = std::make_unique<NoticeWindow>();
+    return *notice_;
+}
+
+void QtServices::notice(const QString& text) { noticeWindow().showNotice(text); }
+
+int QtServices::pickColor(int initial)
+{
+    const QColor start = initial >= 0 ? toQColor(initial) : QColor(Qt::white);
+    const QColor picked = QColorDialog::getColor(start, dialogParent());
+    return picked.isValid() ? fromQColor(picked) : -1;
+}
+
+QString QtServices::pickFont(const FontPreset& preset)
+{
+    QFont start(preset.face.trimmed().isEmpty() ? QString("Arial") : preset.face.trimmed());
+    start.setPointSizeF(preset.size > 0 ? preset.size : 10);
+    const QString letters = preset.letters.trimmed().toUpper();
+    start.setBold(letters.contains('B'));
+    start.setItalic(letters.contains('I'));
+    bool ok = false;
+    const QFont picked = QFontDialog::getFont(&ok, start, dialogParent());
+    if (!ok)
+        return {};
+    return fontAnswer(picked.family(), picked.pointSizeF(), picked.bold(), picked.italic());
+}
+
+QString QtServices::pickPictureFile(const QString& title)
+{
+    if (lastPictureFolder_.isEmpty())
+        lastPictureFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString path = QFileDialog::getOpenFileName(
+        dialogParent(), title.isEmpty() ? QString("Select a Picture") : title, lastPictureFolder_,
+        "Pictures (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff);;All files (*)");
+    if (!path.isEmpty())
+        lastPictureFolder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+QString QtServices::pickFolder(const QString& title)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(), title);
+}
+
+void QtServices::openWebPage(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+void QtServices::openFile(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+WebView* QtServices::createWebView(QWidget* parent)
+{
+    if (webViewFactory_)
+        return webViewFactory_(parent);
+    return new StandInWebView(parent);
+}
+
+}  // namespace orl::ui

@@ -1,0 +1,106 @@
+#include "platform/ui/screen.h"
+
+#include "platform/paths/paths.h"
+#include "platform/tables/session.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+
+namespace orl::ui {
+
+Screen::Screen(const Context& context, QVariantList values, QWidget* parent)
+    : QDialog(parent),
+      context_(context),
+      values_(std::move(values)),
+      ownTables_(std::make_unique<tables::Session>(context.paths.searchPath())),
+      tables_(ownTables_.get())
+{
+}
+
+Screen::Screen(const Context& context, QVariantList values, tables::Session& callerTables,
+               QWidget* parent)
+    : QDialog(parent), context_(context), values_(std::move(values)), tables_(&callerTables)
+{
+}
+
+Screen::~Screen() = default;
+
+QVariant Screen::openingValue(int index) const
+{
+    return index >= 0 && index < values_.size() ? values_.at(index) : QVariant();
+}
+
+void Screen::setChangemade(bool on) { changemade_ = on; }
+
+void Screen::markUserChange()
+{
+    if (carriesChangemade_)
+        changemade_ = true;
+}
+
+void Screen::activate()
+{
+    if (!finished_)
+        onActivated();
+}
+
+int Screen::showModal()
+{
+    setModal(true);
+    return exec();
+}
+
+void Screen::showModeless()
+{
+    setModal(false);
+    show();
+}
+
+int Screen::openChild(Screen& child)
+{
+    const int code = child.showModal();
+    activate();
+    return code;
+}
+
+Screen* Screen::of(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* screen = qobject_cast<Screen*>(const_cast<QWidget*>(w)))
+            return screen;
+    }
+    return nullptr;
+}
+
+bool Screen::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        activate();
+    return QDialog::event(e);
+}
+
+void Screen::done(int code)
+{
+    QDialog::done(code);
+    finish();
+}
+
+void Screen::closeEvent(QCloseEvent* e)
+{
+    QDialog::closeEvent(e);
+    if (e->isAccepted())
+        finish();
+}
+
+void Screen::finish()
+{
+    if (finished_)
+        return;
+    finished_ = true;
+    onClosing();
+    if (ownTables_)
+        ownTables_->closeAll();
+    emit closed();
+}
+
+}  // namespace orl::ui
