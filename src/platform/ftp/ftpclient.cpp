@@ -1,0 +1,192 @@
+#include "platform/ftp/ftpclient.h"
+
+#include "platform/ftp/remotename.h"
+
+#include <QFile>
+#include <QUrl>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace orl::ftp {
+
+namespace {
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+long wholeSeconds(std::chrono::milliseconds ms)
+{
+    const auto s = std::chrono::ceil<std::chrono::seconds>(ms).count();
+    return s < 1 ? 1 : static_cast<long>(s);
+}
+
+QByteArray serverUrl(const Account& account)
+{
+    QString host = account.host.trimmed();
+    if (host.contains(':') && !host.startsWith('['))
+        host = '[' + host + ']';
+    return "ftp://" + host.toUtf8() + ':' + QByteArray::number(account.port) + '/';
+}
+
+// Hosts come from a settings file; anything that could smuggle a path,
+// credentials or a second URL part into the address is refused.
+bool isPlainHost(const QString& host)
+{
+    const QString h = host.trimmed();
+    if (h.isEmpty())
+        return false;
+    for (QChar c : h)
+        if (c.unicode() <= 0x20 || QStringLiteral("/\\@?#%").contains(c))
+            return false;
+    return true;
+}
+
+size_t readFromFile(char* buffer, size_t size, size_t count, void* userdata)
+{
+    auto* file = static_cast<QFile*>(userdata);
+    const qint64 got = file->read(buffer, static_cast<qint64>(size * count));
+    return got < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(got);
+}
+
+}  // namespace
+
+struct FtpClient::State {
+    CURL* curl = nullptr;
+    Account account;
+    bool passive = true;
+    Timeouts timeouts;
+    QString lastError;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    void applyOptions()
+    {
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+        // Credentials go in their own options, never into the URL, so no error
+        // text or trace can carry them.
+        curl_easy_setopt(curl, CURLOPT_USERNAME, account.user.toUtf8().constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, account.password.toUtf8().constData());
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+        curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, wholeSeconds(timeouts.transfer));
+        // A transfer that moves no byte for this long has stalled.
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, wholeSeconds(timeouts.transfer));
+        // The remote name is a file in the login folder: no directory walking.
+        curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+        curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
+    }
+
+    void applyMode()
+    {
+        // No FTPPORT means passive (EPSV, then PASV); "-" asks for active mode.
+        curl_easy_setopt(curl, CURLOPT_FTPPORT, passive ? nullptr : "-");
+    }
+
+    void fail(const QString& text)
+    {
+        lastError = text;
+        if (!account.password.isEmpty())
+            lastError.replace(account.password, QStringLiteral("****"));
+    }
+
+    void failWith(CURLcode code)
+    {
+        fail(errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code)));
+    }
+};
+
+FtpClient::FtpClient() : d(std::make_unique<State>()) { initCurlOnce(); }
+
+FtpClient::~FtpClient() { close(); }
+
+void FtpClient::setTimeouts(const Timeouts& timeouts) { d->timeouts = timeouts; }
+
+Timeouts FtpClient::timeouts() const { return d->timeouts; }
+
+bool FtpClient::connect(const Account& account)
+{
+    close();
+    d->account = account;
+    d->lastError.clear();
+    if (!isPlainHost(account.host)) {
+        d->fail(QStringLiteral("The FTP host setting is empty or not a plain host name."));
+        return false;
+    }
+    d->curl = curl_easy_init();
+    if (!d->curl) {
+        d->fail(QStringLiteral("The FTP library could not start."));
+        return false;
+    }
+    d->applyOptions();
+    d->applyMode();
+    // A request without body on the login folder logs in and keeps the
+    // connection for the stores that follow.
+    d->errorBuffer[0] = 0;
+    curl_easy_setopt(d->curl, CURLOPT_URL, serverUrl(account).constData());
+    curl_easy_setopt(d->curl, CURLOPT_NOBODY, 1L);
+    const CURLcode code = curl_easy_perform(d->curl);
+    curl_easy_setopt(d->curl, CURLOPT_NOBODY, 0L);
+    if (code != CURLE_OK) {
+        d->failWith(code);
+        return false;
+    }
+    return true;
+}
+
+void FtpClient::setPassive(bool on) { d->passive = on; }
+
+bool FtpClient::passive() const { return d->passive; }
+
+int FtpClient::send(const QString& localPath, const QString& remoteName)
+{
+    d->lastError.clear();
+    if (!d->curl) {
+        d->fail(QStringLiteral("Not connected."));
+        return NotConnected;
+    }
+    if (!isSafeRemoteName(remoteName)) {
+        d->fail(QStringLiteral("The remote name holds a control character or a path separator."));
+        return UnsafeRemoteName;
+    }
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        d->fail(QStringLiteral("Cannot read %1: %2").arg(localPath, file.errorString()));
+        return NoLocalFile;
+    }
+
+    const QByteArray url = serverUrl(d->account) + QUrl::toPercentEncoding(remoteName);
+    d->errorBuffer[0] = 0;
+    d->applyMode();
+    curl_easy_setopt(d->curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(d->curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(d->curl, CURLOPT_READFUNCTION, readFromFile);
+    curl_easy_setopt(d->curl, CURLOPT_READDATA, &file);
+    curl_easy_setopt(d->curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
+    const CURLcode code = curl_easy_perform(d->curl);
+    curl_easy_setopt(d->curl, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(d->curl, CURLOPT_READDATA, nullptr);
+    if (code != CURLE_OK) {
+        d->failWith(code);
+        return static_cast<int>(code);
+    }
+    return Sent;
+}
+
+void FtpClient::close()
+{
+    if (d->curl) {
+        // Cleanup sends QUIT on a live connection and closes its sockets.
+        curl_easy_cleanup(d->curl);
+        d->curl = nullptr;
+    }
+}
+
+QString FtpClient::lastError() const { return d->lastError; }
+
+}  // namespace orl::ftp
