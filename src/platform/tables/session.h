@@ -3,6 +3,7 @@
 // names without a folder are looked for along the search path (the working
 // folder, then ../data). Deleted rows are always hidden.
 
+#include "platform/tables/datetext.h"
 #include "platform/tables/table.h"
 
 #include <QString>
@@ -24,9 +25,10 @@ public:
     // Full path of `name` (.dbf added when missing) along the search path, or "".
     QString locate(const QString& name) const;
 
-    // Opens a table; alias defaults to the table name. Opening an alias that
-    // is already open returns the open table. Exclusive use tries the lock
-    // five times before it throws.
+    // Opens a table, at its first row, and makes it the current table; alias
+    // defaults to the table name. Opening an alias that is already open on
+    // the same file returns the open table (an alias taken by another file
+    // is an error). Exclusive use tries the lock five times before it throws.
     Table& open(const QString& nameOrPath, const QString& alias = {},
                 OpenMode mode = OpenMode::Shared);
     bool isOpen(const QString& alias) const;
@@ -59,6 +61,12 @@ public:
         bool distinct = false;
     };
     Table& query(const Query& q, const QString& intoAlias);
+
+    // How this set turns dates into text: two-digit years unless told
+    // otherwise (start-up's own set uses four).
+    void setYearDigits(YearDigits digits);
+    YearDigits yearDigits() const;
+    QString dateText(const QDate& date) const;
 
 private:
     struct State;

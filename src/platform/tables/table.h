@@ -65,6 +65,8 @@ public:
     // key; otherwise eof() and returns false.
     bool seek(const QString& key);
     void reindex();                       // rebuild every tag from the file
+    // Replaces the table's index tags (kept with the table file) and builds them.
+    void setTags(const std::vector<Tag>& tags);
 
     // Values of the current row. At eof/bof: "" / 0 / false / null date.
     QVariant value(const QString& field) const;   // QString, double, bool or QDate
@@ -93,8 +95,12 @@ public:
     void forEach(const std::function<void(Table&)>& visit);
 
     TableFile& file();
+    // Empty for a sound file; otherwise what is wrong with a damaged file
+    // whose readable rows were still read.
+    QString damage() const;
 
 private:
+    friend struct TableAccess;
     struct State;
     std::unique_ptr<State> d;
 };

@@ -1,0 +1,229 @@
+#include "platform/tables/dbfformat.h"
+
+#include "platform/tables/table.h"
+
+#include <QtEndian>
+#include <set>
+
+namespace orl::tables::dbf {
+
+namespace {
+
+// Some writers keep a 263-byte back-link area after the terminator.
+constexpr int maxHeaderSlack = 263 + 1;
+
+[[noreturn]] void damaged(const QString& path, const QString& what)
+{
+    throw TableError(QStringLiteral("Table %1 is damaged: %2").arg(path, what).toStdString());
+}
+
+[[noreturn]] void badDefinition(const QString& path, const QString& what)
+{
+    throw TableError(QStringLiteral("Cannot create table %1: %2").arg(path, what).toStdString());
+}
+
+bool knownType(char type)
+{
+    switch (type) {
+    case 'C': case 'N': case 'L': case 'D': case 'M': return true;
+    default: return false;
+    }
+}
+
+// The width rule of a type; empty when the width is allowed.
+QString widthProblem(const Field& field)
+{
+    switch (field.type) {
+    case FieldType::Text:
+        if (field.width < 1 || field.width > maxTextWidth)
+            return QStringLiteral("text field %1 has width %2 (1 to 254 allowed)").arg(field.name).arg(field.width);
+        return {};
+    case FieldType::Number:
+        if (field.width < 1 || field.width > maxNumberWidth)
+            return QStringLiteral("number field %1 has width %2 (1 to 20 allowed)").arg(field.name).arg(field.width);
+        if (field.decimals < 0 || (field.decimals > 0 && field.decimals > field.width - 2))
+            return QStringLiteral("number field %1 has %2 decimals in width %3")
+                .arg(field.name).arg(field.decimals).arg(field.width);
+        return {};
+    case FieldType::Logical:
+        return field.width == 1 ? QString() : QStringLiteral("logical field %1 has width %2, not 1").arg(field.name).arg(field.width);
+    case FieldType::Date:
+        return field.width == 8 ? QString() : QStringLiteral("date field %1 has width %2, not 8").arg(field.name).arg(field.width);
+    case FieldType::Memo:
+        return field.width == 10 ? QString() : QStringLiteral("memo field %1 has width %2, not 10").arg(field.name).arg(field.width);
+    }
+    return QStringLiteral("field %1 has an unknown type").arg(field.name);
+}
+
+void computeOffsets(Layout& layout)
+{
+    layout.offsets.clear();
+    int offset = 1;
+    for (const Field& field : layout.fields) {
+        layout.offsets.push_back(offset);
+        offset += field.width;
+    }
+}
+
+int sumOfWidths(const Layout& layout)
+{
+    int sum = 1;
+    for (const Field& field : layout.fields)
+        sum += field.width;
+    return sum;
+}
+
+}  // namespace
+
+bool Layout::hasMemo() const
+{
+    for (const Field& field : fields)
+        if (field.type == FieldType::Memo)
+            return true;
+    return false;
+}
+
+Layout parseLayout(const QByteArray& bytes, const QString& path)
+{
+    if (bytes.size() < headerSize)
+        damaged(path, QStringLiteral("the file is %1 bytes long, shorter than the 32-byte header").arg(bytes.size()));
+    const auto* raw = reinterpret_cast<const uchar*>(bytes.constData());
+    Layout layout;
+    layout.version = raw[offVersion];
+    const int year = raw[offUpdated] + 1900;
+    layout.updated = QDate(year, raw[offUpdated + 1], raw[offUpdated + 2]);
+    layout.recordCount = qFromLittleEndian<quint32>(raw + offRecordCount);
+    layout.headerLength = qFromLittleEndian<quint16>(raw + offHeaderLength);
+    layout.recordLength = qFromLittleEndian<quint16>(raw + offRecordLength);
+    layout.languageDriver = raw[offLanguage];
+
+    if ((layout.version & 0x07) != 0x03)
+        damaged(path, QStringLiteral("version byte 0x%1 is not a dBase III table").arg(layout.version, 2, 16, QLatin1Char('0')));
+    if (layout.headerLength < headerSize + 1)
+        damaged(path, QStringLiteral("the header length %1 is too short").arg(layout.headerLength));
+
+    // Descriptors run until the terminator, within the stated header length.
+    const int limit = std::min<qsizetype>(layout.headerLength, bytes.size());
+    int at = headerSize;
+    std::set<QString> names;
+    while (true) {
+        if (at >= limit)
+            damaged(path, QStringLiteral("the field descriptors have no terminator within the header length %1")
+                              .arg(layout.headerLength));
+        if (bytes[at] == descriptorEnd)
+            break;
+        if (at + descriptorSize > limit)
+            damaged(path, QStringLiteral("the field descriptor at byte %1 is cut off by the header length %2")
+                              .arg(at).arg(layout.headerLength));
+        Field field;
+        const QByteArray name = bytes.mid(at + offFieldName, 11);
+        field.name = QString::fromLatin1(name.left(name.indexOf('\0') < 0 ? 11 : name.indexOf('\0'))).trimmed().toLower();
+        const char type = bytes[at + offFieldType];
+        field.width = raw[at + offFieldWidth];
+        field.decimals = raw[at + offFieldDecimals];
+        if (field.name.isEmpty())
+            damaged(path, QStringLiteral("field %1 has no name").arg(layout.fields.size() + 1));
+        if (!knownType(type))
+            damaged(path, QStringLiteral("field %1 has the unknown type '%2'")
+                              .arg(field.name, QString::fromLatin1(QByteArray(1, type))));
+        field.type = static_cast<FieldType>(type);
+        if (field.type != FieldType::Number)
+            field.decimals = 0;
+        // Other writers' decimals are taken as they come; only widths must hold.
+        if (field.type == FieldType::Number)
+            field.decimals = std::min(field.decimals, std::max(0, field.width - 2));
+        if (const QString problem = widthProblem(field); !problem.isEmpty())
+            damaged(path, problem);
+        if (!names.insert(field.name).second)
+            damaged(path, QStringLiteral("field %1 appears twice").arg(field.name));
+        layout.fields.push_back(field);
+        at += descriptorSize;
+    }
+    const int expected = headerSize + descriptorSize * int(layout.fields.size()) + 1;
+    if (layout.headerLength < expected || layout.headerLength > expected + maxHeaderSlack)
+        damaged(path, QStringLiteral("the header length %1 does not match its %2 field descriptors (%3 expected)")
+                          .arg(layout.headerLength).arg(layout.fields.size()).arg(expected));
+    if (layout.fields.empty())
+        damaged(path, QStringLiteral("it has no fields"));
+    if (layout.recordLength != sumOfWidths(layout))
+        damaged(path, QStringLiteral("the record length %1 does not match the field widths (%2 expected)")
+                          .arg(layout.recordLength).arg(sumOfWidths(layout)));
+    computeOffsets(layout);
+    return layout;
+}
+
+Layout layoutFor(const Schema& schema, const QString& path)
+{
+    Layout layout;
+    std::set<QString> names;
+    for (Field field : schema.fields) {
+        field.name = field.name.toLower();
+        const bool nameOk = !field.name.isEmpty() && field.name.size() <= maxNameLength && field.name[0].isLetter()
+                            && std::all_of(field.name.begin(), field.name.end(), [](QChar c) {
+                                   return c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'_');
+                               });
+        if (!nameOk)
+            badDefinition(path, QStringLiteral("the field name \"%1\" is not 1 to 10 letters, digits or _, "
+                                               "beginning with a letter").arg(field.name));
+        if (!names.insert(field.name).second)
+            badDefinition(path, QStringLiteral("field %1 appears twice").arg(field.name));
+        if (!knownType(static_cast<char>(field.type)))
+            badDefinition(path, QStringLiteral("field %1 has an unknown type").arg(field.name));
+        if (field.type != FieldType::Number)
+            field.decimals = 0;
+        if (const QString problem = widthProblem(field); !problem.isEmpty())
+            badDefinition(path, problem);
+        layout.fields.push_back(field);
+    }
+    if (layout.fields.empty())
+        badDefinition(path, QStringLiteral("a table needs at least one field"));
+    layout.version = layout.hasMemo() ? versionWithMemo : versionPlain;
+    layout.updated = QDate::currentDate();
+    layout.headerLength = headerSize + descriptorSize * int(layout.fields.size()) + 1;
+    layout.recordLength = sumOfWidths(layout);
+    if (layout.recordLength > 0xFFFF)
+        badDefinition(path, QStringLiteral("the record length %1 is above 65535").arg(layout.recordLength));
+    computeOffsets(layout);
+    return layout;
+}
+
+QByteArray countBytes(const QDate& updated, std::uint32_t count)
+{
+    QByteArray bytes(7, '\0');
+    auto* raw = reinterpret_cast<uchar*>(bytes.data());
+    const QDate date = updated.isValid() ? updated : QDate::currentDate();
+    raw[0] = static_cast<uchar>(std::clamp(date.year() - 1900, 0, 255));
+    raw[1] = static_cast<uchar>(date.month());
+    raw[2] = static_cast<uchar>(date.day());
+    qToLittleEndian<quint32>(count, raw + 3);
+    return bytes;
+}
+
+QByteArray headerBytes(const Layout& layout)
+{
+    QByteArray bytes(layout.headerLength, '\0');
+    auto* raw = reinterpret_cast<uchar*>(bytes.data());
+    raw[offVersion] = layout.version;
+    bytes.replace(offUpdated, 7, countBytes(layout.updated, layout.recordCount));
+    qToLittleEndian<quint16>(quint16(layout.headerLength), raw + offHeaderLength);
+    qToLittleEndian<quint16>(quint16(layout.recordLength), raw + offRecordLength);
+    raw[offLanguage] = layout.languageDriver;
+    int at = headerSize;
+    for (const Field& field : layout.fields) {
+        const QByteArray name = field.name.toUpper().toLatin1().left(maxNameLength);
+        bytes.replace(at + offFieldName, name.size(), name);
+        bytes[at + offFieldType] = static_cast<char>(field.type);
+        raw[at + offFieldWidth] = static_cast<uchar>(field.width);
+        raw[at + offFieldDecimals] = static_cast<uchar>(field.decimals);
+        at += descriptorSize;
+    }
+    bytes[at] = descriptorEnd;
+    return bytes;
+}
+
+QByteArray blankRecord(const Layout& layout)
+{
+    return QByteArray(layout.recordLength, ' ');
+}
+
+}  // namespace orl::tables::dbf

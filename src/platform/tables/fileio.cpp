@@ -1,0 +1,244 @@
+#include "platform/tables/fileio.h"
+
+#include "platform/tables/table.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orl::tables::io {
+
+namespace {
+
+std::function<bool(const QString&)>& writeFault()
+{
+    static std::function<bool(const QString&)> fault;
+    return fault;
+}
+
+[[noreturn]] void fail(const QString& what, const QString& path, int error)
+{
+    throw TableError(QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error)))
+                         .toStdString());
+}
+
+QString journalPath(const QString& path) { return path + QStringLiteral(".renaming"); }
+
+void syncFolderOf(const QString& path)
+{
+    const int dir = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void renameOne(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        fail(QStringLiteral("Cannot replace"), to, errno);
+}
+
+}  // namespace
+
+File File::open(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    bool writable = true;
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        writable = false;
+    }
+    if (fd < 0)
+        fail(QStringLiteral("Cannot open"), path, errno);
+    return File(fd, path, writable);
+}
+
+File File::create(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        fail(QStringLiteral("Cannot create"), path, errno);
+    return File(fd, path, true);
+}
+
+File::~File()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+File::File(File&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), writable_(other.writable_)
+{
+}
+
+File& File::operator=(File&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+        writable_ = other.writable_;
+    }
+    return *this;
+}
+
+qint64 File::size() const
+{
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0)
+        fail(QStringLiteral("Cannot read"), path_, errno);
+    return info.st_size;
+}
+
+QByteArray File::readAll() const
+{
+    return readAt(0, size());
+}
+
+QByteArray File::readAt(qint64 offset, qint64 size) const
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd_, bytes.data() + done, size_t(size - done), offset + done);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("Cannot read"), path_, errno);
+        }
+        if (got == 0)
+            break;
+        done += got;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+void File::writeAt(qint64 offset, const char* data, qint64 size)
+{
+    if (!writable_)
+        throw TableError(QStringLiteral("Cannot write %1: the file is read-only").arg(path_).toStdString());
+    if (writeFault() && writeFault()(path_))
+        fail(QStringLiteral("Cannot write"), path_, ENOSPC);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t put = ::pwrite(fd_, data + done, size_t(size - done), offset + done);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("Cannot write"), path_, errno);
+        }
+        done += put;
+    }
+}
+
+void File::sync()
+{
+    if (::fsync(fd_) != 0)
+        fail(QStringLiteral("Cannot write"), path_, errno);
+}
+
+bool File::tryLock(bool exclusive)
+{
+    while (true) {
+        if (::flock(fd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+void File::unlock()
+{
+    ::flock(fd_, LOCK_UN);
+}
+
+bool File::lockWithRetries(bool exclusive, int attempts)
+{
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (tryLock(exclusive))
+            return true;
+        if (attempt < attempts)
+            QThread::msleep(100);
+    }
+    return false;
+}
+
+QString tempPathBeside(const QString& path)
+{
+    return QStringLiteral("%1.%2.tmp").arg(path).arg(::getpid());
+}
+
+void replaceFiles(const std::vector<std::pair<QString, QString>>& renames, const QString& journalFor)
+{
+    if (renames.size() > 1) {
+        const QString journal = journalPath(journalFor);
+        const QString journalTemp = tempPathBeside(journal);
+        QByteArray text;
+        for (const auto& [from, to] : renames)
+            text += QFile::encodeName(from) + '\t' + QFile::encodeName(to) + '\n';
+        {
+            File out = File::create(journalTemp);
+            out.writeAt(0, text);
+            out.sync();
+        }
+        renameOne(journalTemp, journal);
+        syncFolderOf(journal);
+    }
+    for (const auto& [from, to] : renames)
+        renameOne(from, to);
+    syncFolderOf(journalFor);
+    if (renames.size() > 1)
+        removeFile(journalPath(journalFor));
+}
+
+bool completePendingRenames(const QString& journalFor)
+{
+    const QString journal = journalPath(journalFor);
+    if (!exists(journal))
+        return false;
+    const QByteArray text = File::open(journal).readAll();
+    for (const QByteArray& line : text.split('\n')) {
+        const auto parts = line.split('\t');
+        if (parts.size() != 2)
+            continue;
+        const QString from = QFile::decodeName(parts[0]);
+        // A pair already renamed has no source left.
+        if (exists(from))
+            renameOne(from, QFile::decodeName(parts[1]));
+    }
+    syncFolderOf(journalFor);
+    removeFile(journal);
+    return true;
+}
+
+bool exists(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+void removeFile(const QString& path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        fail(QStringLiteral("Cannot remove"), path, errno);
+}
+
+void setWriteFaultForTesting(std::function<bool(const QString&)> fault)
+{
+    writeFault() = std::move(fault);
+}
+
+}  // namespace orl::tables::io

@@ -1,0 +1,69 @@
+#pragma once
+// The engine's one door to the operating system's files. Every failure
+// becomes a TableError naming the file; no write result is ignored.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace orl::tables::io {
+
+class File {
+public:
+    File() = default;
+    // Opens for reading and writing, or for reading only when the file is
+    // read-only. Throws TableError when the file cannot be opened.
+    static File open(const QString& path);
+    // Creates (truncating) a file for writing.
+    static File create(const QString& path);
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    bool writable() const { return writable_; }
+    const QString& path() const { return path_; }
+    qint64 size() const;
+    QByteArray readAll() const;
+    // Up to `size` bytes from `offset`; fewer at the end of the file.
+    QByteArray readAt(qint64 offset, qint64 size) const;
+    void writeAt(qint64 offset, const char* data, qint64 size);
+    void writeAt(qint64 offset, const QByteArray& bytes) { writeAt(offset, bytes.constData(), bytes.size()); }
+    void sync();
+
+    // One non-blocking attempt at an operating-system lock on the whole file.
+    bool tryLock(bool exclusive);
+    void unlock();
+    // Tries `attempts` times with a short pause between tries.
+    bool lockWithRetries(bool exclusive, int attempts = 5);
+
+private:
+    File(int fd, QString path, bool writable) : fd_(fd), path_(std::move(path)), writable_(writable) {}
+    int fd_ = -1;
+    QString path_;
+    bool writable_ = false;
+};
+
+// A file name beside `path` for writing a replacement (same folder, so the
+// rename is atomic).
+QString tempPathBeside(const QString& path);
+
+// Renames each (from, to) pair in order. When there is more than one pair,
+// a journal beside `journalFor` lists them first, so a crash between the
+// renames is finished by completePendingRenames on the next open.
+void replaceFiles(const std::vector<std::pair<QString, QString>>& renames, const QString& journalFor);
+// Finishes the renames a crash interrupted; true when something was done.
+bool completePendingRenames(const QString& journalFor);
+
+bool exists(const QString& path);
+void removeFile(const QString& path);  // a missing file is no error
+
+// For tests: when set and it returns true for a path, writes to that path
+// fail as if the disk were full.
+void setWriteFaultForTesting(std::function<bool(const QString& path)> fault);
+
+}  // namespace orl::tables::io

@@ -1,0 +1,39 @@
+#pragma once
+// The companion memo file of a table (dBase III .dbt): 512-byte blocks,
+// block 0 a header whose first four bytes give the next free block; each
+// text starts on a block of its own and ends with 0x1A 0x1A.
+
+#include "platform/tables/fileio.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace orl::tables {
+
+class MemoFile {
+public:
+    static constexpr int blockSize = 512;
+
+    // The memo file that belongs to a table file: the same name with .dbt.
+    static QString pathFor(const QString& tablePath);
+    // The bytes of a memo file holding `texts` in order; block numbers of
+    // each text are appended to `blocks`.
+    static QByteArray build(const std::vector<QByteArray>& texts, std::vector<std::uint32_t>& blocks);
+
+    MemoFile() = default;
+    explicit MemoFile(io::File file);
+
+    bool isOpen() const { return file_.isOpen(); }
+    const QString& path() const { return file_.path(); }
+    // The text of a block; empty when the block is 0 or lies past the end.
+    QByteArray read(std::uint32_t block) const;
+    // Writes the text into new blocks at the end, then the header; returns its block.
+    std::uint32_t append(const QByteArray& text);
+
+private:
+    io::File file_;
+    std::uint32_t nextFree_ = 1;
+};
+
+}  // namespace orl::tables

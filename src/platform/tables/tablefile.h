@@ -1,0 +1,110 @@
+#pragma once
+// One table file open in this process, shared by every Table (work area)
+// that opens the same canonical path: its layout, rows, memo file, index
+// tags and operating-system lock. Every change is written through to disk
+// before the call returns; rows are kept in memory for reading.
+
+#include "platform/tables/dbfformat.h"
+#include "platform/tables/fileio.h"
+#include "platform/tables/memofile.h"
+#include "platform/tables/table.h"
+#include "platform/tables/tagindex.h"
+#include "platform/tables/textcodec.h"
+
+#include <QByteArray>
+#include <QVariant>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orl::tables {
+
+class TableFile {
+public:
+    // Through the process-wide registry: a file already open is shared.
+    static std::shared_ptr<TableFile> open(const QString& path, OpenMode mode);
+    // Writes a new, empty table with the schema's fields and tags, replacing
+    // one that is there; refused while the table is in use.
+    static void create(const QString& path, const Schema& schema);
+    // Deletes the table's files; refused while it is open.
+    static void remove(const QString& path);
+    static bool isOpenInProcess(const QString& path);
+    // The file if this process has it open, whatever its mode; else nullptr.
+    static std::shared_ptr<TableFile> findOpen(const QString& path);
+    // The companion file that keeps the table's index tags.
+    static QString tagsPathFor(const QString& tablePath);
+
+    ~TableFile();
+    TableFile(const TableFile&) = delete;
+    TableFile& operator=(const TableFile&) = delete;
+
+    const QString& path() const { return path_; }
+    const Schema& schema() const { return schema_; }
+    OpenMode mode() const { return mode_; }
+    // Bumped by pack and zap: record numbers have changed.
+    std::uint64_t generation() const { return generation_; }
+    // Empty for a sound file; otherwise what is wrong with a file that could
+    // still be read (rows missing at its end).
+    const QString& damage() const { return damage_; }
+
+    int recCount() const { return int(count_); }
+    bool isDeleted(int recno) const { return record(recno)[0] == dbf::deletedFlag; }
+    const char* fieldBytes(int recno, int field) const { return record(recno) + layout_.offsets[size_t(field)]; }
+    QVariant value(int recno, int field) const;
+    QString text(int recno, int field) const;
+
+    void write(int recno, int field, const QVariant& value);
+    using Row = std::vector<std::pair<int, QVariant>>;  // field index, value
+    // Appends rows in one write; nothing is written when a value does not
+    // fit. Returns the record number of the first new row.
+    int appendRows(const std::vector<Row>& rows);
+    int append(const Row& values) { return appendRows({values}); }
+    void setDeleted(int recno, bool deleted);
+    // Every live row of `source`, fields matched by name.
+    void appendRowsOf(const TableFile& source);
+    void pack();
+    void zap();
+
+    const std::vector<std::unique_ptr<TagIndex>>& tags() const { return tags_; }
+    const TagIndex* tag(const QString& name) const;  // case ignored; nullptr when absent
+    void setTags(const std::vector<Tag>& tags);
+    void reindex();
+    // The bytes a key text has in this file's encoding.
+    QByteArray encodeKey(const QString& key) const { return codec_.encode(key); }
+
+    // Whether the exclusive use of this file can be had now (no other
+    // process holds it): used before whole-file rewrites.
+    void requireSoleUse(const char* action);
+
+private:
+    TableFile(QString path, OpenMode mode, io::File file);
+    void load();
+    const char* record(int recno) const { return records_.constData() + qsizetype(recno - 1) * layout_.recordLength; }
+    char* record(int recno) { return records_.data() + qsizetype(recno - 1) * layout_.recordLength; }
+    QString where() const;
+    QByteArray encodeValue(int field, const QVariant& value) const;
+    // A new record from values; memo texts are written to the memo file.
+    QByteArray buildRecord(const Row& values);
+    void writeBytes(int recno, int offset, const QByteArray& bytes);
+    void appendRecords(const QByteArray& records, int rows);
+    void touchHeader();
+    void rewrite(const QByteArray& records, std::uint32_t rows, const QByteArray& memo);
+    void rebuildTags();
+    void loadTags();
+    std::vector<QByteArray> memoTextsOf(const QByteArray& records, std::uint32_t rows) const;
+
+    QString path_;
+    OpenMode mode_;
+    io::File file_;
+    MemoFile memo_;
+    dbf::Layout layout_;
+    Schema schema_;
+    TextCodec codec_;
+    QByteArray records_;
+    std::uint32_t count_ = 0;
+    std::vector<std::unique_ptr<TagIndex>> tags_;
+    std::uint64_t generation_ = 0;
+    QString damage_;
+};
+
+}  // namespace orl::tables

@@ -1,0 +1,63 @@
+#include "platform/tables/tagindex.h"
+
+#include "platform/tables/tablefile.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace orl::tables {
+
+TagIndex::TagIndex(const TableFile& file, Tag tag, int field) : file_(&file), tag_(std::move(tag)), field_(field) {}
+
+QByteArrayView TagIndex::keyOf(int recno) const
+{
+    return QByteArrayView(file_->fieldBytes(recno, field_), file_->schema().fields[size_t(field_)].width);
+}
+
+bool TagIndex::before(int a, int b) const
+{
+    const int order = keyOf(a).compare(keyOf(b));
+    return order != 0 ? order < 0 : a < b;
+}
+
+void TagIndex::rebuild()
+{
+    order_.resize(size_t(file_->recCount()));
+    std::iota(order_.begin(), order_.end(), 1);
+    std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) { return keyOf(a).compare(keyOf(b)) < 0; });
+}
+
+void TagIndex::insert(int recno)
+{
+    const auto at = std::lower_bound(order_.begin(), order_.end(), recno, [this](int a, int b) { return before(a, b); });
+    order_.insert(at, recno);
+}
+
+void TagIndex::remove(int recno)
+{
+    const std::size_t position = positionOf(recno);
+    if (position < order_.size())
+        order_.erase(order_.begin() + std::ptrdiff_t(position));
+}
+
+std::size_t TagIndex::positionOf(int recno) const
+{
+    const auto at = std::lower_bound(order_.begin(), order_.end(), recno, [this](int a, int b) { return before(a, b); });
+    return at != order_.end() && *at == recno ? std::size_t(at - order_.begin()) : order_.size();
+}
+
+std::size_t TagIndex::lowerBound(QByteArrayView keyPrefix) const
+{
+    const auto at = std::lower_bound(order_.begin(), order_.end(), keyPrefix, [this](int recno, QByteArrayView key) {
+        const QByteArrayView stored = keyOf(recno);
+        return stored.first(std::min(stored.size(), key.size())).compare(key) < 0;
+    });
+    return std::size_t(at - order_.begin());
+}
+
+bool TagIndex::keyStartsWith(std::size_t position, QByteArrayView keyPrefix) const
+{
+    return keyOf(order_[position]).startsWith(keyPrefix);
+}
+
+}  // namespace orl::tables
