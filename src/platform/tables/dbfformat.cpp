@@ -107,14 +107,11 @@ Layout parseLayout(const QByteArray& bytes, const QString& path)
     int at = headerSize;
     std::set<QString> names;
     while (true) {
-        if (at >= limit)
-            damaged(path, QStringLiteral("the field descriptors have no terminator within the header length %1")
-                              .arg(layout.headerLength));
-        if (bytes[at] == descriptorEnd)
+        if (at < limit && bytes[at] == descriptorEnd)
             break;
         if (at + descriptorSize > limit)
-            damaged(path, QStringLiteral("the field descriptor at byte %1 is cut off by the header length %2")
-                              .arg(at).arg(layout.headerLength));
+            damaged(path, QStringLiteral("the field descriptors have no terminator within the header length %1")
+                              .arg(layout.headerLength));
         Field field;
         const QByteArray name = bytes.mid(at + offFieldName, 11);
         field.name = QString::fromLatin1(name.left(name.indexOf('\0') < 0 ? 11 : name.indexOf('\0'))).trimmed().toLower();

@@ -72,7 +72,7 @@ QString TextCodec::decode(const char* data, qsizetype size) const
         ascii = static_cast<unsigned char>(data[i]) < 0x80;
     if (ascii)
         return QString::fromLatin1(data, size);
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(QByteArrayView(data, size));
     if (!utf8.hasError())
         return text;
