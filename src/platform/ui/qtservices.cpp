@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -119,16 +120,24 @@ int QtServices::pickColor(int initial)
 
 QString QtServices::pickFont(const FontPreset& preset)
 {
-    QFont start(preset.face.trimmed().isEmpty() ? QString("Arial") : preset.face.trimmed());
+    const QString face = preset.face.trimmed().isEmpty() ? QString("Arial") : preset.face.trimmed();
+    QFont start(face);
     start.setPointSizeF(preset.size > 0 ? preset.size : 10);
     const QString letters = preset.letters.trimmed().toUpper();
     start.setBold(letters.contains('B'));
     start.setItalic(letters.contains('I'));
+    // The dialog lists real families only; a substituted face ("Arial" for
+    // a metric twin) would otherwise open on the first family's first style.
+    const QFontInfo real(start);
+    start.setFamily(real.family());
+    start.setStyleName(real.styleName());
     bool ok = false;
     const QFont picked = QFontDialog::getFont(&ok, start, dialogParent());
     if (!ok)
         return {};
-    return fontAnswer(picked.family(), picked.pointSizeF(), picked.bold(), picked.italic());
+    // Unchanged face: keep the name the tables use, not its local stand-in.
+    const QString pickedFace = picked.family() == real.family() ? face : picked.family();
+    return fontAnswer(pickedFace, picked.pointSizeF(), picked.bold(), picked.italic());
 }
 
 QString QtServices::pickPictureFile(const QString& title)

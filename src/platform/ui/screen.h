@@ -61,6 +61,9 @@ public:
     // Opens `child` modally, then runs this screen's activation hook.
     int openChild(Screen& child);
 
+    // Closes the screen with a dialog code; every way of closing ends here.
+    void done(int code) override;
+
     // The screen that holds `widget` (or is it); nullptr if none.
     static Screen* of(const QWidget* widget);
 
@@ -75,7 +78,6 @@ protected:
     virtual void onClosing() {}
 
     bool event(QEvent* e) override;
-    void done(int code) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
