@@ -1,0 +1,59 @@
+#include "pictures.h"
+
+#include <QFileInfo>
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace orl::seed {
+
+namespace {
+
+QImage pleaseWait()
+{
+    QImage image(QSize(400, 300), QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, image.height());
+    g.setColorAt(0, QColor(236, 238, 242));
+    g.setColorAt(1, QColor(206, 210, 218));
+    p.fillRect(image.rect(), g);
+    p.setPen(QPen(QColor(160, 165, 175), 2, Qt::DashLine));
+    p.drawRect(image.rect().adjusted(6, 6, -7, -7));
+    QFont font("DejaVu Sans", 22, QFont::Bold);
+    p.setFont(font);
+    p.setPen(QColor(90, 96, 110));
+    p.drawText(image.rect(), Qt::AlignCenter, "Please Wait...");
+    return image;
+}
+
+}  // namespace
+
+QStringList drawMissingScreenPictures(const paths::Paths& tree)
+{
+    struct ScreenPicture {
+        const char* stored;  // relative to the working folder
+        QImage (*draw)();
+    };
+    static const ScreenPicture pictures[] = {{"PleaseWait.jpg", pleaseWait}};
+    QStringList drawn;
+    for (const auto& picture : pictures) {
+        const auto path = tree.resolve(picture.stored);
+        if (!path || QFileInfo::exists(*path))
+            continue;
+        saveJpeg(picture.draw(), *path);
+        drawn << picture.stored;
+    }
+    return drawn;
+}
+
+void saveJpeg(const QImage& image, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", 90) || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+}  // namespace orl::seed
