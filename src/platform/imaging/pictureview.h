@@ -1,0 +1,76 @@
+#pragma once
+// The imaging view: holds a picture in memory and paints it fitted or zoomed
+// into a client area of fixed size, pale yellow where no picture is. The
+// picture it holds is what a crop takes, so effects and text drawn into it
+// are saved with it.
+
+#include "platform/imaging/viewgeometry.h"
+
+#include <QFrame>
+#include <QImage>
+#include <functional>
+
+namespace orl::imaging {
+
+class PictureView : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr QRgb kBackground = qRgb(255, 255, 125);
+
+    // `clientSize` is the size of the client area, inside a one-pixel border.
+    explicit PictureView(QSize clientSize, QWidget* parent = nullptr);
+
+    // Keeps the display mode, zoom factor and, as far as they fit, the
+    // scroll positions.
+    void setPicture(QImage picture);
+    const QImage& picture() const { return picture_; }
+    bool hasPicture() const { return !picture_.isNull(); }
+    // Changes the picture in place (an effect, a text).
+    void changePicture(const std::function<void(QImage&)>& change);
+
+    const ViewGeometry& geometry() const { return geometry_; }
+    QSize displayedSize() const { return geometry_.displayedSize(); }
+    void zoomBy(int step);
+    void scrollBy(int dx, int dy);
+
+    // A point of the widget (client area offset included) in picture
+    // coordinates.
+    QPointF toPicture(QPoint widgetPoint) const;
+    // Exactly what the client area shows, at the picture's own resolution.
+    QImage crop() const;
+
+    // While suspended, changes do not repaint; resuming repaints once.
+    void suspendRepaint();
+    void resumeRepaint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void changed();
+    const QImage& shownPart(QRect& target) const;
+
+    QImage picture_;
+    ViewGeometry geometry_;
+    int suspended_ = 0;
+
+    // The scaled rendering last painted, reused while nothing changed.
+    mutable QImage rendered_;
+    mutable qint64 renderedKey_ = -1;
+    mutable QRect renderedSource_;
+    mutable QSize renderedSize_;
+};
+
+// Suspends a view's repainting for a scope.
+class RepaintSuspension {
+public:
+    explicit RepaintSuspension(PictureView& view) : view_(view) { view_.suspendRepaint(); }
+    ~RepaintSuspension() { view_.resumeRepaint(); }
+    RepaintSuspension(const RepaintSuspension&) = delete;
+    RepaintSuspension& operator=(const RepaintSuspension&) = delete;
+
+private:
+    PictureView& view_;
+};
+
+}  // namespace orl::imaging

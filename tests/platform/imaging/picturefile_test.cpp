@@ -1,0 +1,130 @@
+#include "platform/imaging/picturefile.h"
+#include "platform/imaging/fixtures.h"
+#include "support/tempdir.h"
+
+#include <QDataStream>
+#include <gtest/gtest.h>
+
+namespace orl::imaging {
+namespace {
+
+bool near(QRgb a, QRgb b, int tolerance = 40)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+TEST(LoadPicture, ReadsEveryPictureKindAsOpaqueRgb)
+{
+    test::TempDir dir;
+    const QImage small = test::leftRedRightBlue({8, 6});
+    ASSERT_TRUE(small.save(dir.file("a.jpg"), "JPEG", 95));
+    ASSERT_TRUE(small.save(dir.file("a.png")));
+    ASSERT_TRUE(small.save(dir.file("a.bmp")));
+    ASSERT_TRUE(test::writeFile(dir.file("a.gif"), test::redGif()));
+    // Picked files may carry any extension case.
+    ASSERT_TRUE(small.save(dir.file("b.JPEG"), "JPEG", 95));
+
+    struct Case {
+        const char* file;
+        QSize size;
+        QRgb topLeft;
+    };
+    for (const Case& c : {Case{"a.jpg", {8, 6}, qRgb(255, 0, 0)}, Case{"a.png", {8, 6}, qRgb(255, 0, 0)},
+                          Case{"a.bmp", {8, 6}, qRgb(255, 0, 0)}, Case{"a.gif", {1, 1}, qRgb(255, 0, 0)},
+                          Case{"b.JPEG", {8, 6}, qRgb(255, 0, 0)}}) {
+        SCOPED_TRACE(c.file);
+        const LoadedPicture loaded = loadPicture(dir.file(c.file));
+        ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+        EXPECT_EQ(loaded.image.size(), c.size);
+        EXPECT_EQ(loaded.image.format(), QImage::Format_RGB32);
+        EXPECT_TRUE(near(loaded.image.pixel(0, 0), c.topLeft));
+    }
+}
+
+TEST(LoadPicture, CameraOrientationComesOutUpright)
+{
+    // Stored 40x20, left red, right blue; shown as the tag says.
+    struct Case {
+        int orientation;
+        QSize size;
+        QPoint redAt, blueAt;
+    };
+    const Case cases[] = {
+        {1, {40, 20}, {5, 10}, {35, 10}},
+        {3, {40, 20}, {35, 10}, {5, 10}},   // upside down: red on the right
+        {6, {20, 40}, {10, 5}, {10, 35}},   // turned clockwise: the left edge on top
+        {8, {20, 40}, {10, 35}, {10, 5}},   // turned anticlockwise: the left edge below
+    };
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "orientation " << c.orientation);
+        const QString path = dir.file(QString("camera%1.jpg").arg(c.orientation));
+        ASSERT_TRUE(test::writeFile(path, test::jpegWithOrientation(test::leftRedRightBlue({40, 20}),
+                                                                    c.orientation)));
+        const LoadedPicture loaded = loadPicture(path);
+        ASSERT_TRUE(loaded.ok());
+        EXPECT_EQ(loaded.image.size(), c.size);
+        EXPECT_TRUE(near(loaded.image.pixel(c.redAt), qRgb(255, 0, 0)));
+        EXPECT_TRUE(near(loaded.image.pixel(c.blueAt), qRgb(0, 0, 255)));
+    }
+}
+
+TEST(LoadPicture, TransparencyIsLaidOnWhite)
+{
+    test::TempDir dir;
+    QImage img(2, 1, QImage::Format_ARGB32);
+    img.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    img.setPixel(1, 0, qRgba(255, 0, 0, 128));
+    ASSERT_TRUE(img.save(dir.file("t.png")));
+    const LoadedPicture loaded = loadPicture(dir.file("t.png"));
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded.image.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_TRUE(near(loaded.image.pixel(1, 0), qRgb(255, 127, 127), 2));
+}
+
+// A BMP header that claims 9000 x 9000 pixels, with no pixels behind it.
+QByteArray hugeBmpHeader()
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.writeRawData("BM", 2);
+    s << quint32(54 + 16) << quint32(0) << quint32(54);
+    s << quint32(40) << qint32(9000) << qint32(9000) << quint16(1) << quint16(24) << quint32(0)
+      << quint32(0) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    s.writeRawData("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 16);
+    return bytes;
+}
+
+TEST(LoadPicture, UnreadableFilesSayWhyAndNameTheFile)
+{
+    test::TempDir dir;
+    ASSERT_TRUE(test::writeFile(dir.file("notes.jpg"), "these are not pixels"));
+    ASSERT_TRUE(test::writeFile(dir.file("cut.jpg"), test::jpegBytes(test::photoLike({64, 48})).left(40)));
+    ASSERT_TRUE(test::writeFile(dir.file("huge.bmp"), hugeBmpHeader()));
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    for (const Case& c : {Case{"notes.jpg", "cannot be read"}, Case{"cut.jpg", "cannot be read"},
+                          Case{"missing.jpg", "cannot be found"}, Case{"huge.bmp", "too large"}}) {
+        SCOPED_TRACE(c.file);
+        const LoadedPicture loaded = loadPicture(dir.file(c.file));
+        EXPECT_FALSE(loaded.ok());
+        EXPECT_TRUE(loaded.error.contains(c.file)) << loaded.error.toStdString();
+        EXPECT_TRUE(loaded.error.contains(c.says)) << loaded.error.toStdString();
+    }
+}
+
+TEST(FileSizeOnDisk, CountsBytesAndMissingIsMinusOne)
+{
+    test::TempDir dir;
+    ASSERT_TRUE(test::writeFile(dir.file("a"), QByteArray(1'000'001, 'x')));
+    EXPECT_EQ(fileSizeOnDisk(dir.file("a")), 1'000'001);
+    EXPECT_EQ(fileSizeOnDisk(dir.file("b")), -1);
+    EXPECT_EQ(fileSizeOnDisk(dir.path()), -1);
+}
+
+}  // namespace
+}  // namespace orl::imaging
