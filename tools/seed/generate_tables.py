@@ -400,7 +400,7 @@ def write_csettings(out):
         out.write("end\n")
 
 
-def us_date(d):
+def iso_date(d):
     return d.isoformat()
 
 
@@ -411,7 +411,7 @@ def write_holidays(out):
     out.write("table holidays\nfield hdate D\nfield hdesc C 40\n")
     for year in YEARS:
         for day, text in federal_holidays(year):
-            out.write("row hdate = %s | hdesc = %s\n" % (us_date(day), text))
+            out.write("row hdate = %s | hdesc = %s\n" % (iso_date(day), text))
 
 
 def write_dateset(out):
@@ -430,7 +430,7 @@ def write_dateset(out):
             for day, text in entries(year):
                 out.write("row ds_id = %s | ds_desc = %s | ds_date = %s | ds_year = %d"
                           " | ds_checked = false | ds_navto = %s\n"
-                          % (set_name, text, us_date(day), day.year, DATESET_UPDATE_PAGE))
+                          % (set_name, text, iso_date(day), day.year, DATESET_UPDATE_PAGE))
 
 
 def main():

@@ -32,6 +32,14 @@ void buildTable(const QString& path, const QString& name)
     session.closeAll();
 }
 
+// A staging folder outlives its seed only when the seed was interrupted.
+void removeAbandonedStaging(const QString& dataDir)
+{
+    const QDir dir(dataDir);
+    for (const QString& folder : dir.entryList({QStringLiteral(".seeding-*")}, QDir::Dirs | QDir::Hidden))
+        QDir(dir.filePath(folder)).removeRecursively();
+}
+
 // Moves every file of the staging folder into the data folder, the .dbf
 // last: until it arrives the table counts as missing and is seeded again.
 void moveIntoPlace(const QString& stagingDir, const QString& dataDir)
@@ -58,6 +66,7 @@ QStringList seedTables(const QString& dataDir)
 {
     if (!QDir().mkpath(dataDir))
         throw CatalogError("cannot create the data folder " + dataDir.toStdString());
+    removeAbandonedStaging(dataDir);
     QStringList created;
     for (const QString& name : tableNames()) {
         if (!existingTableFiles(dataDir, name).isEmpty())

@@ -84,6 +84,8 @@ struct BadDefinition {
     const char* messagePart;  // the message must say this, file and line included
 };
 
+void PrintTo(const BadDefinition& c, std::ostream* os) { *os << c.what; }
+
 class DefinitionParserErrors : public ::testing::TestWithParam<BadDefinition> {};
 
 TEST_P(DefinitionParserErrors, NamesFileLineAndFault)

@@ -113,6 +113,28 @@ TEST_F(Seeding, NeverTouchesATableThatExists)
     EXPECT_EQ(program.trimmed("email"), "100100");
 }
 
+TEST_F(Seeding, ClearsWhatAnInterruptedSeedLeftBehind)
+{
+    // An interrupted seed leaves its staging folder and perhaps a memo file
+    // whose table never arrived; the table counts as missing.
+    QDir().mkpath(dataDir() + "/.seeding-Ab12Cd");
+    QFile stray(dataDir() + "/.seeding-Ab12Cd/days.dbf");
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    QFile memo(dataDir() + "/days.dbt");
+    ASSERT_TRUE(memo.open(QIODevice::WriteOnly));
+    memo.write("torn");
+    memo.close();
+
+    EXPECT_TRUE(seedTables(dataDir()).contains("days"));
+    EXPECT_FALSE(QDir(dataDir() + "/.seeding-Ab12Cd").exists());
+    Session session{QStringList{dataDir()}};
+    Table& days = session.open(path("days"));
+    days.first();
+    EXPECT_EQ(days.trimmed("monday"), "Monday");
+    EXPECT_EQ(days.text("notes"), "");
+}
+
 TEST_F(Seeding, FindsATableWrittenInCapitals)
 {
     QDir().mkpath(dataDir());
