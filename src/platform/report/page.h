@@ -1,0 +1,43 @@
+#pragma once
+// One run of a layout: its expressions evaluated against the running
+// screen's tables and values at that moment, giving a page that any target
+// can paint, now or later (the preview repaints it at each zoom).
+
+#include "platform/report/expression.h"
+#include "platform/report/pageitem.h"
+
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace orl::report {
+
+struct Layout;
+class ProblemLog;
+class PictureDrawer;
+
+struct RunValues {
+    const TableValues* tables = nullptr;   // ALIAS.FIELD
+    const ScreenValues* screen = nullptr;  // SCREEN.name[n]
+    // The existing file a stored picture path names, "" when there is none.
+    std::function<QString(const QString& storedPath)> pictureFile;
+};
+
+struct Page {
+    QString layoutName;
+    QSize size;  // units
+    std::vector<std::shared_ptr<const PageItem>> items;
+};
+
+// A failing expression is reported to `problems` and its object left out.
+Page runLayout(const Layout& layout, const RunValues& values, ProblemLog& problems);
+
+// Paints the page with its top-left corner at the painter's origin; the
+// scale maps units to the painter's pixels. The one painter of every target.
+void paintPage(const Page& page, QPainter& painter, const UnitScale& scale, PictureDrawer& pictures);
+
+}  // namespace orl::report

@@ -1,0 +1,23 @@
+#pragma once
+// The last step of a PDF file, done with libqpdf: the stand-in images are
+// given their photos' own JPEG data, and the file is encrypted (AES-256)
+// when it has passwords.
+
+#include "platform/report/pdfpictures.h"
+
+#include <QString>
+
+namespace orl::report {
+
+struct PdfProtection {
+    QString ownerPassword;
+    QString userPassword;
+    bool any() const { return !ownerPassword.isEmpty() || !userPassword.isEmpty(); }
+};
+
+// Reads `input`, writes `output`. False with `error` set (it never holds a
+// password) when the file could not be finished.
+bool finishPdf(const QString& input, const QString& output, const StandIns& standIns,
+               const PdfProtection& protection, QString* error);
+
+}  // namespace orl::report

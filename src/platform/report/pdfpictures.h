@@ -1,0 +1,43 @@
+#pragma once
+// Pictures on a PDF page. A JPEG that a PDF reader can show as it is goes
+// into the file byte for byte: the page is painted with a small marked
+// stand-in image, and when the file is finished the stand-in's data is
+// swapped for the photo's own (pdffinish.h). The photo keeps its full
+// resolution and is neither decoded nor compressed again. Other pictures
+// are decoded at full resolution and drawn.
+
+#include "platform/report/picturedrawer.h"
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <map>
+
+namespace orl::report {
+
+// What replaces each stand-in: its number and the photo's file.
+using StandIns = std::map<int, QString>;
+
+// The marked stand-in image for a number, and the number a decoded image
+// carries (-1 when it is no stand-in). Three bytes per pixel, RGB.
+QImage standInImage(int number);
+int standInNumber(const QByteArray& rgbPixels, int width, int height);
+
+class PdfPictureDrawer : public PictureDrawer {
+public:
+    void draw(QPainter& painter, const QRectF& box, const QString& path,
+              PictureScaling scaling) override;
+
+    const StandIns& standIns() const { return standIns_; }
+    void clear();
+
+private:
+    struct Placed {
+        int number;
+        QImage image;  // kept so every use of one photo shares one image in the file
+    };
+    QHash<QString, Placed> byPath_;
+    StandIns standIns_;
+};
+
+}  // namespace orl::report

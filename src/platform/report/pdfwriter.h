@@ -1,0 +1,82 @@
+#pragma once
+// The PDF writer: an output object that layout runs add pages to. The file
+// is written to a temporary file beside its target and renamed into place
+// when it is finalised, so a failed or abandoned file leaves nothing, and an
+// earlier file of that name stays as it was until the new one is complete.
+//
+// Call order, as the screens use it: set passwords, paper size, font
+// embedding and the viewer flag; setOutput (0 when the file is open); add
+// one page per run; finalise. A finalised writer can be given another file
+// with the same settings.
+
+#include "platform/report/pdffinish.h"
+#include "platform/report/pdfpictures.h"
+
+#include <QSize>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPdfWriter;
+class QTemporaryFile;
+
+namespace orl::ui {
+class Services;
+}
+
+namespace orl::report {
+
+struct Page;
+
+class PdfWriter {
+public:
+    // setOutput's answers besides 0.
+    static constexpr int kOpened = 0;
+    static constexpr int kUnknownType = 1;   // only "PDF" is written
+    static constexpr int kCannotOpen = 2;    // folder missing, file not writable
+
+    // `viewer` opens each finished file unless told not to; null opens none.
+    explicit PdfWriter(ui::Services* viewer = nullptr);
+    ~PdfWriter();  // an output that was not finalised is thrown away
+    PdfWriter(const PdfWriter&) = delete;
+    PdfWriter& operator=(const PdfWriter&) = delete;
+
+    void setOwnerPassword(const QString& password);
+    void setUserPassword(const QString& password);
+    // Width, then height, in units. Without it each page has its layout's size.
+    void setPaperSize(int widthUnits, int heightUnits);
+    // Every mode embeds the glyphs used of every font, as a print service
+    // needs; the mode is kept for the callers that set one.
+    void setFontEmbedding(int mode) { fontEmbedding_ = mode; }
+    int fontEmbedding() const { return fontEmbedding_; }
+    void setNoViewer(bool noViewer) { noViewer_ = noViewer; }
+
+    int setOutput(const QString& file, const QString& type = QStringLiteral("PDF"));
+    bool isOpen() const { return open_ != nullptr; }
+    QString outputFile() const { return target_; }
+
+    // Adds the page to the open file; false when no file is open.
+    bool addPage(const Page& page);
+    int pageCount() const;
+
+    // Completes the file. False when nothing was written: no file open, no
+    // page added, or the file could not be finished (lastError says why;
+    // it never holds a password).
+    bool finalise();
+    QString lastError() const { return lastError_; }
+
+private:
+    struct Open;
+    void abandon();
+
+    ui::Services* viewer_;
+    PdfProtection protection_;
+    QSize paperUnits_;
+    int fontEmbedding_ = 0;
+    bool noViewer_ = false;
+    QString target_;
+    QString lastError_;
+    std::unique_ptr<Open> open_;
+};
+
+}  // namespace orl::report
