@@ -1,0 +1,45 @@
+#pragma once
+// A fresh program tree seeded with the shipped tables (holidays and date
+// sets emptied), a host's open set of tables over it and its month context.
+
+#include "calendar/monthcontext.h"
+#include "qtprint.h"
+#include "platform/tables/session.h"
+#include "support/tempdir.h"
+
+#include <QDate>
+#include <QString>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <map>
+#include <utility>
+
+namespace orl::calendar::test {
+
+using DayTexts = std::map<int, QString>;  // day number -> text
+
+class CalendarTables : public ::testing::Test {
+protected:
+    CalendarTables();
+
+    // One month row of day texts in `cdata`.
+    void addMonth(const QString& project, int month, bool ticked, const DayTexts& texts);
+    // The project's print-buffer row in `phonenumbers`, every cell holding `fill`.
+    void addBufferRow(const QString& project, const QString& fill = QString());
+    void setPrintHolidays(bool on);
+    void addHoliday(const QDate& date, const QString& text);
+    void addDateSetEntry(const QString& set, const QDate& date, const QString& text, bool ticked);
+
+    // Cell `cell` of the project's print-buffer row as stored, read back
+    // from the file by another set of tables.
+    QString bufferCell(const QString& project, int cell) const;
+    QString dataDir() const { return root + "/data"; }
+    QString sourcesDir() const { return root + "/sources"; }
+
+    orl::test::TempDir dir;
+    QString root;
+    tables::Session session;
+    MonthContext ctx;
+};
+
+}  // namespace orl::calendar::test
