@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QUrl>
 #include <curl/curl.h>
+#include <chrono>
 #include <mutex>
 
 namespace orl::ftp {
@@ -44,6 +45,33 @@ bool isPlainHost(const QString& host)
     return true;
 }
 
+// curl's own low-speed check averages over several seconds, so a stalled
+// server would hold a send well past the time-out; this counts from the
+// moment the bytes handed over stopped growing.
+struct StallWatch {
+    std::chrono::milliseconds limit{0};
+    curl_off_t lastSent = -1;
+    std::chrono::steady_clock::time_point since;
+
+    void reset(std::chrono::milliseconds l)
+    {
+        limit = l;
+        lastSent = -1;
+    }
+};
+
+int abortWhenStalled(void* data, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent)
+{
+    auto* watch = static_cast<StallWatch*>(data);
+    const auto now = std::chrono::steady_clock::now();
+    if (sent != watch->lastSent) {
+        watch->lastSent = sent;
+        watch->since = now;
+        return 0;
+    }
+    return now - watch->since > watch->limit ? 1 : 0;
+}
+
 size_t readFromFile(char* buffer, size_t size, size_t count, void* userdata)
 {
     auto* file = static_cast<QFile*>(userdata);
@@ -60,6 +88,7 @@ struct FtpClient::State {
     Timeouts timeouts;
     QString lastError;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    StallWatch stall;
 
     void applyOptions()
     {
@@ -74,9 +103,9 @@ struct FtpClient::State {
         curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
         curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, wholeSeconds(timeouts.transfer));
-        // A transfer that moves no byte for this long has stalled.
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, wholeSeconds(timeouts.transfer));
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStalled);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stall);
         // The remote name is a file in the login folder: no directory walking.
         curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
         curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
@@ -97,6 +126,8 @@ struct FtpClient::State {
 
     void failWith(CURLcode code)
     {
+        if (code == CURLE_ABORTED_BY_CALLBACK)
+            return fail(QStringLiteral("Nothing moved for longer than the transfer time-out."));
         fail(errorBuffer[0] ? QString::fromUtf8(errorBuffer) : QString::fromUtf8(curl_easy_strerror(code)));
     }
 };
@@ -130,6 +161,7 @@ bool FtpClient::connect(const Account& account)
     d->errorBuffer[0] = 0;
     curl_easy_setopt(d->curl, CURLOPT_URL, serverUrl(account).constData());
     curl_easy_setopt(d->curl, CURLOPT_NOBODY, 1L);
+    d->stall.reset(d->timeouts.transfer);
     const CURLcode code = curl_easy_perform(d->curl);
     curl_easy_setopt(d->curl, CURLOPT_NOBODY, 0L);
     if (code != CURLE_OK) {
@@ -168,6 +200,7 @@ int FtpClient::send(const QString& localPath, const QString& remoteName)
     curl_easy_setopt(d->curl, CURLOPT_READFUNCTION, readFromFile);
     curl_easy_setopt(d->curl, CURLOPT_READDATA, &file);
     curl_easy_setopt(d->curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
+    d->stall.reset(d->timeouts.transfer);
     const CURLcode code = curl_easy_perform(d->curl);
     curl_easy_setopt(d->curl, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(d->curl, CURLOPT_READDATA, nullptr);

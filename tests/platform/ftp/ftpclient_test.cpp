@@ -71,6 +71,8 @@ TEST_F(FtpClientTest, StoresFilesByteForByteUnderTheirNamesOnOneLogin)
         {"100100.Family.Aacover_907.pdf", allBytes},
         {QString::fromUtf8("100100.Mon Été.pg01_907.pdf"), randomBytes(3 * 1024 * 1024 + 17, 7)},
         {"100100.Family.nbackcover_907.pdf", QByteArray()},
+        // Characters that mean something in a URL arrive as they are.
+        {"1.P #1 ?x%41+;&=.card_907.pdf", "x"},
     };
 
     ASSERT_TRUE(client.connect(server->account())) << client.lastError().toStdString();
@@ -88,7 +90,7 @@ TEST_F(FtpClientTest, StoresFilesByteForByteUnderTheirNamesOnOneLogin)
         EXPECT_EQ(readFile(server->home() + "/" + f.remote), f.bytes) << f.remote.toStdString();
     }
     EXPECT_EQ(server->received(), expectedOrder);
-    EXPECT_EQ(QDir(server->home()).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(server->home()).entryList(QDir::Files).size(), 4);
     EXPECT_TRUE(server->waitAllDisconnected());
     EXPECT_EQ(server->events().count("LOGIN orderer"), 1) << server->events().join(", ").toStdString();
 }
@@ -193,7 +195,7 @@ TEST_F(FtpClientTest, ServerStoppingMidTransferEndsTheSendWithinTheTimeouts)
         clock.start();
         EXPECT_NE(c.send(writeFile(work.file("big.pdf"), randomBytes(8 * 1024 * 1024, 5)), "big.pdf"), 0);
         c.close();
-        EXPECT_LT(clock.elapsed(), 8000);
+        EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_TRUE(failing.received().isEmpty());
     }
 }

@@ -1,0 +1,40 @@
+#include "order/uploadannual.h"
+
+#include "order/orderfilenames.h"
+#include "order/uploadentries.h"
+
+namespace orl::order {
+
+namespace {
+
+enum Value { StartMonth, IncludeAll, Project, OrderNumber };
+
+UploadLook annualLook()
+{
+    UploadLook look;
+    look.caption = "Uploading Calendar";
+    look.title = "Uploading Calendar Project";
+    look.wait = UploadLook::Wait::Short;
+    look.picture = "images\\satelite.gif";
+    look.thankYouFirstSentence = "Thank you for uploading your calendar.";
+    look.site = paths::Site::Calendar;
+    look.finishMarker = "Shape1";
+    look.orderNumberBox = true;
+    return look;
+}
+
+}  // namespace
+
+uploadannual::uploadannual(const ui::Context& context, QVariantList values,
+                           tables::Session& callerTables, QWidget* parent)
+    : UploadScreen(context, std::move(values), callerTables, annualLook(), parent)
+{
+}
+
+UploadScreen::Plan uploadannual::plan(const QString& version) const
+{
+    const OrderNames names{textValue(OrderNumber), textValue(Project), version};
+    return {{names.calendarFile(annualPart(), "", annualPart(), -1)}, {}};
+}
+
+}  // namespace orl::order

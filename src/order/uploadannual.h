@@ -1,0 +1,19 @@
+#pragma once
+// The annual calendar's upload: its one order file.
+
+#include "order/uploadscreen.h"
+
+namespace orl::order {
+
+class uploadannual : public UploadScreen {
+    Q_OBJECT
+public:
+    // Values: start month and include-all flag (both ignored), project name, order number.
+    uploadannual(const ui::Context& context, QVariantList values, tables::Session& callerTables,
+       QWidget* parent = nullptr);
+
+protected:
+    Plan plan(const QString& version) const override;
+};
+
+}  // namespace orl::order

@@ -1,0 +1,53 @@
+#include "order/uploadbook.h"
+
+#include "order/orderfilenames.h"
+#include "order/uploadentries.h"
+
+#include <QStringList>
+
+namespace orl::order {
+
+namespace {
+
+enum Value { StartMonth, IncludeAll, Project, OrderNumber };
+constexpr int kPages = 20;
+
+UploadLook bookLook()
+{
+    UploadLook look;
+    look.caption = "Uploading Book";
+    look.title = "Uploading Book Project";
+    look.wait = UploadLook::Wait::Long;
+    look.confirmationNotice = false;
+    look.picture = "images\\satelite.jpg";
+    look.thankYouFirstSentence = "Thank you for uploading your book project.";
+    look.site = paths::Site::Book;
+    look.finishMarker = "Shape173";
+    QStringList numbers;
+    for (int page = 1; page <= kPages; ++page) {
+        numbers << QString::number(page);
+        look.markers << QString("Shape%1").arg(page);
+        look.steps.push_back({look.markers.last(), kProgressOrange});
+    }
+    look.progressStrip = numbers.join("    ");
+    return look;
+}
+
+}  // namespace
+
+uploadbook::uploadbook(const ui::Context& context, QVariantList values, tables::Session& callerTables,
+                       QWidget* parent)
+    : UploadScreen(context, std::move(values), callerTables, bookLook(), parent)
+{
+}
+
+UploadScreen::Plan uploadbook::plan(const QString& version) const
+{
+    const OrderNames names{textValue(OrderNumber), textValue(Project), version};
+    Plan p;
+    for (int page = 1; page <= kPages; ++page)
+        p.entries.push_back(names.projectFile(bookPageKind(page), page - 1));
+    return p;
+}
+
+}  // namespace orl::order

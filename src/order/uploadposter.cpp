@@ -1,0 +1,41 @@
+#include "order/uploadposter.h"
+
+#include "order/orderfilenames.h"
+#include "order/uploadentries.h"
+
+namespace orl::order {
+
+namespace {
+
+enum Value { Project, OrderNumber };
+
+UploadLook posterLook()
+{
+    UploadLook look;
+    look.caption = "Uploading Poster";
+    look.title = "Uploading Your Poster for Printing";
+    look.wait = UploadLook::Wait::Short;
+    look.picture = "images\\satelite.gif";
+    look.thankYouFirstSentence = "Thank you for uploading your poster.";
+    look.site = paths::Site::Calendar;
+    look.finishMarker = "Shape1";
+    look.sendingCaption = "Uploading Poster - Please wait";
+    look.finishedCaption = "Upload complete";
+    return look;
+}
+
+}  // namespace
+
+uploadposter::uploadposter(const ui::Context& context, QVariantList values,
+                           tables::Session& callerTables, QWidget* parent)
+    : UploadScreen(context, std::move(values), callerTables, posterLook(), parent)
+{
+}
+
+UploadScreen::Plan uploadposter::plan(const QString& version) const
+{
+    const OrderNames names{textValue(OrderNumber), textValue(Project), version};
+    return {{names.projectFile(posterKind(), -1)}, {}};
+}
+
+}  // namespace orl::order

@@ -1,0 +1,19 @@
+#pragma once
+// The poster's upload: its one order file; the caption tells the progress.
+
+#include "order/uploadscreen.h"
+
+namespace orl::order {
+
+class uploadposter : public UploadScreen {
+    Q_OBJECT
+public:
+    // Values: project name, order number.
+    uploadposter(const ui::Context& context, QVariantList values, tables::Session& callerTables,
+       QWidget* parent = nullptr);
+
+protected:
+    Plan plan(const QString& version) const override;
+};
+
+}  // namespace orl::order

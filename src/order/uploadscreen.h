@@ -1,0 +1,126 @@
+#pragma once
+// The machinery every upload screen shares: its controls (title, notices,
+// picture, progress markers, finish texts, Close), the upload that starts as
+// soon as the screen is shown, and the failure message. A product's screen
+// only describes itself (UploadLook) and lists its files (plan()).
+
+#include "order/uploadrun.h"
+#include "platform/paths/settings.h"
+#include "platform/ui/screen.h"
+
+#include <QColor>
+#include <QStringList>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orl::order {
+
+class UploadMarker;
+
+inline const QColor kProgressOrange{255, 128, 0};
+inline const QColor kProgressGreen{0, 255, 0};
+
+// What a marker shows once the entries of its step are sent.
+struct ProgressStep {
+    QString marker;
+    QColor color;
+};
+
+struct UploadLook {
+    enum class Wait { Long, Short };
+
+    QString caption;
+    QString title;                        // Label1
+    Wait wait = Wait::Long;               // Label2
+    bool confirmationNotice = true;       // Label102
+    QString picture;                      // Image2, a stored path under the working folder
+    QString thankYouFirstSentence;        // opens Label21
+    paths::Site site = paths::Site::Calendar;  // named in Label21
+    QString finishMarker;                 // shown at the end
+    bool orderNumberBox = false;          // Label81 / Text3 on packrat.email
+    QString sendingCaption;               // caption while sending, if it changes
+    QString finishedCaption;              // caption at the end, if it changes
+    bool failureNamesUploadPage = false;  // the failure message points to <site>/upload
+
+    // Screens that send several files: the strip Label14 over the markers
+    // (left to right), the steps entries mark, and a marker coloured at the
+    // very end. They show "Upload Finished" (Label3) and keep the wait notice;
+    // the others hide it and show the status notice (Label4).
+    QString progressStrip;
+    QStringList markers;
+    std::vector<ProgressStep> steps;
+    QString markerAtEnd;
+};
+
+class UploadScreen : public ui::Screen {
+    Q_OBJECT
+public:
+    ~UploadScreen() override;
+
+    // The failure message of an upload that could not send a file.
+    void wehaveerrors();
+    QString failureMessage() const;
+    QString thankYouText() const;
+
+    bool isSending() const { return sending_; }
+    const UploadLook& look() const { return look_; }
+
+signals:
+    // Once, when the upload has ended: finished (true) or stopped short (false,
+    // after the message and just before the screen closes).
+    void uploadEnded(bool finished);
+
+protected:
+    UploadScreen(const ui::Context& context, QVariantList values, tables::Session& callerTables,
+                 UploadLook look, QWidget* parent);
+
+    // The files in sending order, named for `version` (packrat.misc, trimmed).
+    // Values that cannot name the files give a refusal text instead.
+    struct Plan {
+        std::vector<UploadEntry> entries;
+        QString refusal;
+    };
+    virtual Plan plan(const QString& version) const = 0;
+
+    // The opening value at `index`, as text, trimmed.
+    QString textValue(int index) const;
+
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void onActivated() override;
+    void onClosing() override;
+
+public slots:
+    void reject() override;
+
+private:
+    void buildControls();
+    void openProgramRecord();
+    void startUpload();
+    void markStep(int step);
+    void showFinishState();
+    void showStopMessage(const UploadOutcome& outcome, const std::vector<UploadEntry>& entries);
+    void stopScreen(const QString& message);
+    QString siteDomain(paths::Site site) const;
+
+    UploadLook look_;
+    ftp::FtpClient client_;
+    bool started_ = false;
+    bool sending_ = false;
+    bool openedProgramRecord_ = false;
+    QString programRecordError_;
+
+    QLabel* titleLabel_ = nullptr;
+    QLabel* waitNotice_ = nullptr;
+    QLabel* thankYou_ = nullptr;
+    QLabel* finishLabel_ = nullptr;
+    QLabel* statusNotice_ = nullptr;
+    UploadMarker* finishMarker_ = nullptr;
+    QLineEdit* orderNumberBox_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+};
+
+}  // namespace orl::order

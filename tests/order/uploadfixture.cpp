@@ -1,0 +1,72 @@
+#include "uploadfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace orl::order::test {
+
+using namespace tables;
+
+UploadFixture::UploadFixture() : root(temp.makeProgramTree()), paths(root)
+{
+    settings = std::make_unique<paths::Settings>(paths.settingsFile());
+    settings->setSiteBase(paths::Site::Calendar, "https://www.calendars.example");
+    settings->setSiteBase(paths::Site::Book, "https://books.example/");
+    settings->setSiteBase(paths::Site::Card, "http://cards.example/shop");
+
+    const QString packrat = paths.dataDir() + "/packrat.dbf";
+    Session::create(packrat, Schema{"packrat",
+                                    {{"misc", FieldType::Text, 10, 0}, {"email", FieldType::Text, 40, 0}},
+                                    {}});
+    callerTables = std::make_unique<Session>(paths.searchPath());
+    Table& record = callerTables->open("packrat");
+    record.appendValues({{"misc", " 907 "}, {"email", "100100"}});
+}
+
+UploadFixture::~UploadFixture()
+{
+    callerTables->closeAll();
+}
+
+void UploadFixture::startServer(orl::test::FtpTestServer::Options options)
+{
+    startServerIn(temp.path(), std::move(options));
+}
+
+void UploadFixture::startServerIn(const QString& folder, orl::test::FtpTestServer::Options options)
+{
+    QDir().mkpath(folder);
+    server = std::make_unique<orl::test::FtpTestServer>(folder, std::move(options));
+    ASSERT_TRUE(server->start()) << server->why().toStdString();
+    paths::FtpAccount account;
+    account.host = "127.0.0.1";
+    account.port = server->port();
+    account.user = "orderer";
+    account.password = server->password();
+    account.connectTimeoutSeconds = 2;
+    account.transferTimeoutSeconds = 2;
+    settings->setFtp(account);
+}
+
+QByteArray UploadFixture::writeOrderFile(const QString& name, int size)
+{
+    QRandomGenerator gen(static_cast<quint32>(seed++));
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = static_cast<char>(gen.bounded(256));
+    QFile file(paths.pdfDir() + "/" + name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+    file.write(bytes);
+    return bytes;
+}
+
+QByteArray UploadFixture::serverFile(const QString& remoteName) const
+{
+    QFile file(server->home() + "/" + remoteName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not on the server>");
+}
+
+ui::Context UploadFixture::context() { return {paths, services, *settings, shared}; }
+
+}  // namespace orl::order::test
