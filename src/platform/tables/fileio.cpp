@@ -2,7 +2,9 @@
 
 #include "platform/tables/table.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
@@ -222,6 +224,16 @@ bool completePendingRenames(const QString& journalFor)
     syncFolderOf(journalFor);
     removeFile(journal);
     return true;
+}
+
+void removeLeftoverTemps(const QString& path)
+{
+    const QFileInfo info(path);
+    const QDir folder = info.dir();
+    const QRegularExpression temp(QStringLiteral("^%1\\.\\d+\\.tmp$").arg(QRegularExpression::escape(info.fileName())));
+    for (const QString& entry : folder.entryList({info.fileName() + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden))
+        if (temp.match(entry).hasMatch())
+            removeFile(folder.filePath(entry));
 }
 
 bool exists(const QString& path)

@@ -59,6 +59,10 @@ void replaceFiles(const std::vector<std::pair<QString, QString>>& renames, const
 // Finishes the renames a crash interrupted; true when something was done.
 bool completePendingRenames(const QString& journalFor);
 
+// Removes replacements of `path` that a killed process left half written.
+// Only safe while holding a lock on the table, as nobody can be writing them.
+void removeLeftoverTemps(const QString& path);
+
 bool exists(const QString& path);
 void removeFile(const QString& path);  // a missing file is no error
 

@@ -112,6 +112,8 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path, OpenMode mode)
         if (!file.lockWithRetries(exclusive))
             inUse(key, QStringLiteral("open"));
     }
+    for (const QString& companion : {key, MemoFile::pathFor(key), tagsPathFor(key), key + QStringLiteral(".renaming")})
+        io::removeLeftoverTemps(companion);
     std::shared_ptr<TableFile> table(new TableFile(key, mode, std::move(file)));
     table->load();
     registry()[key] = table;
