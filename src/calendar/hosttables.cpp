@@ -69,8 +69,10 @@ QString storedText(const tables::Table& table, const QString& field)
 
 bool restrictToProject(tables::Table& table, const QString& keyField, const QString& project)
 {
-    table.setFilter([keyField, project](const tables::Table& row) {
-        return tables::sameName(row.text(keyField), project);
+    // A blank name names no project, not the rows whose key is blank.
+    const bool named = !project.trimmed().isEmpty();
+    table.setFilter([keyField, project, named](const tables::Table& row) {
+        return named && tables::sameName(row.text(keyField), project);
     });
     table.first();
     return !table.eof();

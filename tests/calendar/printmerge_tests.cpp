@@ -179,6 +179,14 @@ TEST_F(Replacethem, AProjectWithoutABufferRowGetsNothingWritten)
     EXPECT_EQ(ctx.bigedit.get(3), " Dentist" + CR);
 }
 
+TEST_F(Replacethem, ABlankProjectNameWritesNoRow)
+{
+    addMonth("Ann", 5, true, {{3, "Dentist"}});
+    addBufferRow("", "kept");
+    merge("  ", 2025, 5);
+    EXPECT_EQ(bufferCell("", 7), "kept");
+}
+
 TEST_F(Replacethem, AMonthOutsideTheYearWritesNothing)
 {
     addMonth("Ann", 0, true, {{3, "cover"}});
