@@ -1,0 +1,56 @@
+#include "shell/startdatedialog.h"
+
+#include "shell/basecontrols.h"
+#include "shell/launcherpictures.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace orl::shell {
+
+StartDateDialog::StartDateDialog(const ui::Context& context, const QVariantList& values,
+                                 const QString& screenName, const QString& caption,
+                                 QWidget* parent)
+    : ui::Screen(context, values, parent)
+{
+    setObjectName(screenName);
+    setWindowTitle(caption);
+    setWindowIcon(programIcon(paths()));
+    setCarriesChangemade(true);
+
+    yearSpinner_ = new sspin(this);
+    yearSpinner_->setObjectName("yearSpinner");
+    yearSpinner_->setRange(1, 9999);
+    yearSpinner_->setSingleStep(1);
+    yearSpinner_->setValue(openingValue(2).toInt());
+
+    form_ = new QFormLayout;
+    form_->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* close = new scommand("Close", this);
+    close->setObjectName("closeButton");
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &StartDateDialog::closeAndWrite);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 18, 18, 14);
+    layout->setSpacing(14);
+    layout->addLayout(form_);
+    layout->addLayout(buttons);
+}
+
+QString StartDateDialog::projectName() const { return openingValue(0).toString(); }
+int StartDateDialog::passedMonth() const { return openingValue(1).toInt(); }
+int StartDateDialog::startYear() const { return yearSpinner_->value(); }
+
+void StartDateDialog::closeAndWrite()
+{
+    writeDates();
+    accept();
+}
+
+}  // namespace orl::shell
