@@ -1,0 +1,158 @@
+#include "shell/calendarsettings.h"
+
+#include "platform/tables/session.h"
+#include "shell/basecontrols.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace orl::shell {
+
+namespace {
+
+// Takes no more than the field holds: the field's width counts the bytes of
+// the stored text, so a name with accents holds fewer characters.
+class FieldWidthValidator : public QValidator {
+public:
+    FieldWidthValidator(int width, QObject* parent) : QValidator(parent), width_(width) {}
+    State validate(QString& input, int&) const override
+    {
+        return input.toUtf8().size() <= width_ ? Acceptable : Invalid;
+    }
+
+private:
+    int width_;
+};
+
+const QStringList kWeekdays{"Monday", "Tuesday", "Wednesday", "Thursday",
+                            "Friday", "Saturday", "Sunday"};
+
+QLabel* noteLabel(const QString& text, QWidget* parent)
+{
+    auto* note = new QLabel(text, parent);
+    note->setWordWrap(true);
+    return note;
+}
+
+}  // namespace
+
+settings::settings(const ui::Context& context, QWidget* parent) : ui::Screen(context, {}, parent)
+{
+    setObjectName("settings");
+    setWindowTitle(" Calendar Settings");
+    for (const char* table : {"days", "months"})
+        tables().open(table).first();
+
+    auto* weekdays = new QWidget(this);
+    auto* weekdaysLayout = new QVBoxLayout(weekdays);
+    weekdaysLayout->addWidget(noteLabel(
+        "International Customers can modify the names of the week to accomodate their "
+        "language:  i.e. Monday = Lunes for Spanish",
+        weekdays));
+    auto* lengths = new QTabWidget(weekdays);
+    lengths->setObjectName("weekdayPages");
+    lengths->addTab(namesPage("days", kWeekdays,
+                              {"monday", "tuesday", "wednesday", "thursday", "friday",
+                               "saturday", "sunday"},
+                              {}, 1),
+                    "Regular");
+    lengths->addTab(namesPage("days", {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"},
+                              {"mon", "tue", "wed", "thu", "fri", "sat", "sun"},
+                              "Some of the Calendar Templates use a 3 character abbreviation for "
+                              "the days of the week.   You can modify these here.",
+                              1),
+                    "Abbreviated");
+    lengths->addTab(namesPage("days", {"M", "T", "W", "T", "F", "S", "S"},
+                              {"m", "t", "w", "th", "f", "s", "su"},
+                              "Letter of Days of Week for Previous and Next Months", 1),
+                    "Previous/Next Months");
+    weekdaysLayout->addWidget(lengths, 1);
+
+    QStringList monthFields;
+    for (int m = 1; m <= 12; ++m)
+        monthFields << QString("mo_name%1").arg(m);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("pageFrame");
+    pages->addTab(weekdays, "Weekday Names");
+    pages->addTab(namesPage("months",
+                            {"January", "February", "March", "April", "May", "June", "July",
+                             "August", "September", "October", "November", "December"},
+                            monthFields, {}, 2),
+                  "Monthly Names");
+
+    auto* close = new scommand("CLOSE", this);
+    close->setObjectName("closeButton");
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 14, 14, 12);
+    layout->addWidget(pages, 1);
+    layout->addLayout(buttons);
+    resize(520, 420);
+}
+
+QWidget* settings::namesPage(const QString& table, const QStringList& labels,
+                             const QStringList& fields, const QString& note, int columns)
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    if (!note.isEmpty())
+        layout->addWidget(noteLabel(note, page));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    const int rows = int((labels.size() + columns - 1) / columns);
+    for (int i = 0; i < labels.size(); ++i) {
+        const int row = i % rows;
+        const int column = (i / rows) * 2;
+        auto* label = new QLabel(labels[i], page);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, row, column);
+        grid->addWidget(boundBox(table, fields[i], page), row, column + 1);
+    }
+    grid->setColumnStretch(1, 1);
+    if (columns > 1)
+        grid->setColumnStretch(3, 1);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    return page;
+}
+
+QLineEdit* settings::boundBox(const QString& table, const QString& field, QWidget* parent)
+{
+    tables::Table& t = tables().table(table);
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(field);
+    if (const tables::Field* f = t.schema().field(field)) {
+        box->setValidator(new FieldWidthValidator(f->width, box));
+        box->setMaxLength(f->width);
+    }
+    // The padding of the fixed-width field is not part of the name.
+    QString stored = t.text(field);
+    while (stored.endsWith(' '))
+        stored.chop(1);
+    box->setText(stored);
+    bound_.push_back({table, field, box});
+    return box;
+}
+
+void settings::onClosing()
+{
+    for (const Bound& b : bound_) {
+        tables::Table& t = tables().table(b.table);
+        QString stored = t.text(b.field);
+        while (stored.endsWith(' '))
+            stored.chop(1);
+        if (stored != b.box->text())
+            t.replace(b.field, b.box->text());
+    }
+}
+
+}  // namespace orl::shell
