@@ -1,0 +1,124 @@
+#include "shell/megapackwork.h"
+
+#include "platform/tables/compare.h"
+#include "platform/tables/tablefile.h"
+#include "shell/workarea.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <algorithm>
+#include <set>
+
+namespace orl::shell {
+
+namespace {
+
+struct ReindexedTable {
+    const char* table;
+    const char* key;
+};
+
+// In the order they are cleaned. Each ends with exactly one tag, named after
+// its key field, on the key as stored.
+constexpr ReindexedTable kReindexed[] = {
+    {"cannualimages", "it_calname"}, {"ccdcaseimages", "it_calname"}, {"cdata", "calname"},
+    {"cdates", "dt_calname"},        {"cdayimages", "di_calname"},    {"cimages", "it_calname"},
+    {"cbook", "it_calname"},         {"ccard", "it_calname"},         {"cmonthlyimages", "it_calname"},
+    {"csettings", "themename"},      {"cwallimages", "wl_calname"},   {"lastpick", "scalname"},
+    {"phonenumbers", "calname"},
+};
+
+// Packed only; their tags stay as they are.
+constexpr const char* kPackedOnly[] = {"dateset",      "days",    "holidays",
+                                       "months",       "mydateimport", "packrat",
+                                       "tcaldata",     "tdateset", "thumbnail"};
+
+}  // namespace
+
+QStringList cleanupTables(tables::Session& tables)
+{
+    QStringList failed;
+    auto clean = [&](const QString& table, const QString& key) {
+        try {
+            WorkArea area(tables, table, tables::OpenMode::Exclusive);
+            if (!key.isEmpty())
+                area->file().setTags({});
+            area->pack();
+            if (!key.isEmpty())
+                area->file().setTags({{key, key}});
+        } catch (const tables::TableError& e) {
+            failed << QString("%1 (%2)").arg(table, QString::fromUtf8(e.what()));
+        }
+    };
+    for (const ReindexedTable& t : kReindexed)
+        clean(t.table, t.key);
+    for (const char* table : kPackedOnly)
+        clean(table, {});
+    return failed;
+}
+
+bool refillImportBuffer(tables::Session& tables, const QString& olderTable)
+{
+    if (!QFileInfo(olderTable).isFile())
+        return false;
+    // Opened first so that a damaged file is refused before the buffer is emptied.
+    { WorkArea older(tables, olderTable); }
+    tables::Table& buffer = tables.open("convcdata");
+    buffer.zap();
+    buffer.appendFrom(olderTable);
+    buffer.first();
+    return true;
+}
+
+QStringList bufferedProjectNames(tables::Session& tables)
+{
+    std::set<QString> names;
+    WorkArea buffer(tables, "convcdata");
+    buffer.eachRow([&](tables::Table& row) {
+        const QString name = row.trimmed("calname");
+        if (!name.isEmpty())
+            names.insert(name);
+    });
+    return QStringList(names.begin(), names.end());
+}
+
+ImportOutcome importFromBuffer(tables::Session& tables, const QString& project)
+{
+    WorkArea cdata(tables, "cdata");
+    QString currentName;
+    cdata.eachRow([&](tables::Table& row) {
+        if (currentName.isEmpty() && tables::sameTextIgnoringCase(row.text("calname"), project))
+            currentName = row.text("calname");
+    });
+    if (currentName.isEmpty())
+        return ImportOutcome::NoSuchProject;
+
+    WorkArea buffer(tables, "convcdata");
+    std::vector<QVariantMap> copies;
+    QSet<int> months;
+    QStringList fields;
+    for (const tables::Field& f : buffer->schema().fields)
+        if (cdata->hasField(f.name))
+            fields << f.name;
+    buffer.eachRow([&](tables::Table& row) {
+        if (!tables::sameTextIgnoringCase(row.text("calname"), project))
+            return;
+        QVariantMap copy;
+        for (const QString& field : fields)
+            copy.insert(field, row.value(field));
+        copy.insert("calname", currentName);
+        months.insert(row.integer("mo"));
+        copies.push_back(copy);
+    });
+
+    cdata.eachRow([&](tables::Table& row) {
+        if (tables::sameTextIgnoringCase(row.text("calname"), project) &&
+            months.contains(row.integer("mo")))
+            row.markDeleted();
+    });
+    for (const QVariantMap& copy : copies)
+        cdata->appendValues(copy);
+    return ImportOutcome::Imported;
+}
+
+}  // namespace orl::shell
