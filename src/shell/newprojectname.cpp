@@ -65,9 +65,11 @@ std::optional<QString> nameRefusal(const QString& name)
                            "files. Please rename your project");
     }
     const QString trimmed = name.trimmed();
-    if (trimmed.size() > kMaxProjectNameLength)
-        return QString("A project name can be at most %1 characters long - please shorten "
-                       "your project's name")
+    // The name fields hold 30 bytes: a longer name would be cut and no longer
+    // find its own rows.
+    if (trimmed.toUtf8().size() > kMaxProjectNameLength)
+        return QString("A project name can be at most %1 characters long (a letter with an "
+                       "accent counts as two) - please shorten your project's name")
             .arg(kMaxProjectNameLength);
     if (isPdfPartWord(trimmed))
         return QString("\"%1\" names a part of the printed files and cannot be a project "

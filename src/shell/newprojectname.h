@@ -21,7 +21,8 @@ inline const QString kTypeAName = "Please type a name for your project";
 inline const QString kNameInUse =
     "A project with this name already exists - please rename your project";
 
-// The longest name: the tick lists keep 30 characters of a name.
+// The longest name, in bytes of its stored (UTF-8) text: the name fields and
+// the tick lists keep 30.
 constexpr int kMaxProjectNameLength = 30;
 
 // Why the name cannot be a project name, or nothing when it can. Empty and

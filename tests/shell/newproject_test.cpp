@@ -400,6 +400,7 @@ TEST_F(NewProjectTest, NamesThatCannotStandInFileNamesAreRefusedWithTheReason)
         {"..", "dot"},
         {"Ann_Bob", "underscore"},
         {QString(31, 'a'), "at most 30 characters"},
+        {QString(16, QChar(0xE9)), "at most 30 characters"},
         {"acover", "\"acover\""},
         {"ANNUAL", "\"ANNUAL\""},
         {"Card", "\"Card\""},
@@ -432,7 +433,7 @@ TEST_F(NewProjectTest, NamesThatOnlyResembleOthersAreAccepted)
 {
     writeWallCalendarRows(session, "Anna", 1, 2030, QDate::currentDate());
     for (const QString& name : {QString("Ann"), QString("My Cal"), QString(30, 'z'),
-                                QString("pg21"), QString("Annual Report"), QString("Cardiff"),
+                                QString("pg21"), QString(15, QChar(0xE9)), QString("Annual Report"), QString("Cardiff"),
                                 QString("Zoë's 2026")}) {
         auto dialog = open(ProjectKind::Poster);
         type(*dialog, name);
