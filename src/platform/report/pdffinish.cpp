@@ -47,6 +47,22 @@ void putPhoto(QPDFObjectHandle image, const QString& path)
         dict.removeKey(key);
 }
 
+void setPageSizes(QPDF& pdf, const std::vector<QSizeF>& pagePoints)
+{
+    auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    if (pages.size() != pagePoints.size())
+        throw std::runtime_error("the file holds another number of pages than were painted");
+    for (size_t i = 0; i < pages.size(); ++i) {
+        QPDFObjectHandle page = pages[i].getObjectHandle();
+        const QPDFObjectHandle::Rectangle box = page.getKey("/MediaBox").getArrayAsRectangle();
+        const double top = box.ury;
+        const QSizeF size = pagePoints[i];
+        page.replaceKey("/MediaBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
+                                         box.llx, top - size.height(), box.llx + size.width(), top)));
+        page.removeKey("/CropBox");
+    }
+}
+
 void replaceStandIns(QPDF& pdf, const StandIns& standIns)
 {
     if (standIns.empty())
@@ -76,13 +92,14 @@ void replaceStandIns(QPDF& pdf, const StandIns& standIns)
 
 }  // namespace
 
-bool finishPdf(const QString& input, const QString& output, const StandIns& standIns,
-               const PdfProtection& protection, QString* error)
+bool finishPdf(const QString& input, const QString& output, const std::vector<QSizeF>& pagePoints,
+               const StandIns& standIns, const PdfProtection& protection, QString* error)
 {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processFile(QFile::encodeName(input).constData());
+        setPageSizes(pdf, pagePoints);
         replaceStandIns(pdf, standIns);
         QPDFWriter writer(pdf, QFile::encodeName(output).constData());
         if (protection.any()) {

@@ -45,6 +45,7 @@ struct PdfWriter::Open {
     std::unique_ptr<QPdfWriter> writer;
     std::unique_ptr<QPainter> painter;
     PdfPictureDrawer pictures;
+    std::vector<QSizeF> pagePoints;
     int pages = 0;
 };
 
@@ -107,6 +108,7 @@ bool PdfWriter::addPage(const Page& page)
         writer.newPage();
     }
     paintPage(page, *open_->painter, UnitScale(writer.resolution()), open_->pictures);
+    open_->pagePoints.emplace_back(unitsToPoints(units.width()), unitsToPoints(units.height()));
     ++open_->pages;
     return true;
 }
@@ -128,14 +130,10 @@ bool PdfWriter::finalise()
 
     bool ok = false;
     QString error;
-    if (open->pictures.standIns().empty() && !protection_.any()) {
-        ok = renameOver(open->file->fileName(), target_);
-        if (ok)
-            open->file->setAutoRemove(false);
-    } else if (auto finished = temporaryBeside(target_)) {
+    if (auto finished = temporaryBeside(target_)) {
         finished->close();
-        ok = finishPdf(open->file->fileName(), finished->fileName(), open->pictures.standIns(),
-                       protection_, &error)
+        ok = finishPdf(open->file->fileName(), finished->fileName(), open->pagePoints,
+                       open->pictures.standIns(), protection_, &error)
              && renameOver(finished->fileName(), target_);
         if (ok)
             finished->setAutoRemove(false);

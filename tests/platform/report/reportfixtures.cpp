@@ -91,6 +91,24 @@ QString writePicture(const QString& path, QSize size, QColor left, QColor right)
     return path;
 }
 
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation)
+{
+    // Little-endian TIFF header, one IFD entry: tag 0x0112 SHORT 1 = orientation.
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("II*\0\x08\0\0\0", 8);
+    exif += QByteArray("\x01\0", 2);
+    exif += QByteArray("\x12\x01\x03\0\x01\0\0\0", 8);
+    exif += char(orientation);
+    exif += QByteArray(3, '\0');
+    exif += QByteArray(4, '\0');  // no next IFD
+    QByteArray segment("\xFF\xE1", 2);
+    const int length = int(exif.size()) + 2;
+    segment += char(length >> 8);
+    segment += char(length & 0xFF);
+    segment += exif;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
 ProcessResult runTool(const QString& program, const QStringList& arguments)
 {
     QProcess process;

@@ -66,6 +66,9 @@ Layout layoutOf(QSize pageUnits, std::vector<LayoutObject> objects, const QStrin
 // A picture file of one colour, or of two halves (left, right).
 QString writePicture(const QString& path, QSize size, QColor left, QColor right = QColor());
 
+// A JPEG file's bytes with an EXIF orientation tag (1 to 8) put in front.
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
+
 struct ProcessResult {
     int exitCode = -1;
     QString output;  // stdout and stderr together

@@ -1,0 +1,219 @@
+#include "platform/report/page.h"
+#include "platform/report/picturedrawer.h"
+#include "platform/report/placement.h"
+#include "platform/report/problems.h"
+
+#include "reportfixtures.h"
+#include "support/tempdir.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace orl::report {
+namespace {
+
+using namespace test;
+
+constexpr int kDpi = 100;  // 100 units per pixel
+
+// The page painted onto a white image at kDpi; pixel (x, y) covers units
+// (100x .. 100x+99, 100y .. 100y+99).
+QImage paint(const Page& page)
+{
+    const QSizeF size = UnitScale(kDpi).toDevice(page.size);
+    QImage image(size.toSize(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(kDpi / 0.0254));
+    image.setDotsPerMeterY(int(kDpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RasterPictureDrawer pictures;
+    paintPage(page, painter, UnitScale(kDpi), pictures);
+    return image;
+}
+
+QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+int darkPixels(const QImage& image, QRect area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qGray(image.pixel(x, y)) < 128;
+    return count;
+}
+
+struct PainterFixture : ::testing::Test {
+    Page run(const Layout& layout)
+    {
+        RunValues values;
+        values.tables = &tables;
+        values.screen = &screen;
+        values.pictureFile = [this](const QString& stored) {
+            const QString path = dir.file(stored);
+            return QFileInfo(path).isFile() ? path : QString();
+        };
+        return runLayout(layout, values, problems);
+    }
+    orl::test::TempDir dir;
+    MapScreen screen;
+    MapTables tables;
+    ProblemLog problems;
+};
+
+TEST_F(PainterFixture, PaintsRectanglesLinesAndPicturesWhereTheLayoutPutsThem)
+{
+    writePicture(dir.file("wide.png"), QSize(40, 20), Qt::green);
+    screen.set("photo", "wide.png");
+    const Layout layout = layoutOf(QSize(20000, 20000), {
+        rectangle(QRect(1000, 1000, 5000, 5000), Qt::red),                    // pixels 10..59
+        rectangle(QRect(8000, 1000, 5000, 5000), QColor(), 4, Qt::blue),      // outline only
+        line(QRect(1000, 8000, 12000, 0), 3, Qt::blue),                       // 3pt below y=80
+        picture(QRect(1000, 10000, 8000, 8000), "SCREEN.photo", PictureScaling::KeepProportions),
+        picture(QRect(10000, 10000, 8000, 8000), "'missing.png'", PictureScaling::Clip),
+    });
+    const QImage image = paint(run(layout));
+
+    EXPECT_TRUE(near(at(image, 35, 35), Qt::red));
+    EXPECT_TRUE(near(at(image, 5, 35), Qt::white));
+    EXPECT_TRUE(near(at(image, 65, 35), Qt::white));
+    // The outline lies inside its box and leaves the middle unfilled.
+    EXPECT_TRUE(near(at(image, 81, 35), Qt::blue));
+    EXPECT_TRUE(near(at(image, 79, 35), Qt::white));
+    EXPECT_TRUE(near(at(image, 105, 35), Qt::white));
+    // A 3pt line (4 pixels) grows below its y with offset 0.
+    EXPECT_TRUE(near(at(image, 60, 81), Qt::blue));
+    EXPECT_TRUE(near(at(image, 60, 78), Qt::white));
+    EXPECT_TRUE(near(at(image, 135, 81), Qt::white));  // past its end
+    // A 2:1 picture kept in proportion in an 80x80 box: 80x40, centred.
+    EXPECT_TRUE(near(at(image, 50, 140), Qt::green));
+    EXPECT_TRUE(near(at(image, 50, 115), Qt::white));
+    EXPECT_TRUE(near(at(image, 50, 175), Qt::white));
+    // A missing picture paints nothing and is no fault.
+    EXPECT_TRUE(near(at(image, 140, 140), Qt::white));
+    EXPECT_TRUE(problems.messages().isEmpty());
+}
+
+TEST_F(PainterFixture, ClippedPictureFillsItsBoxAndNoMore)
+{
+    writePicture(dir.file("halves.png"), QSize(40, 20), Qt::red, Qt::blue);
+    const Layout layout = layoutOf(QSize(10000, 10000), {
+        picture(QRect(2000, 2000, 4000, 4000), "'halves.png'", PictureScaling::Clip),
+    });
+    const QImage image = paint(run(layout));
+    // Scaled to 80x40 pixels and centred: the box shows the middle of the
+    // picture, red left of centre and blue right of it, nothing outside.
+    EXPECT_TRUE(near(at(image, 22, 40), Qt::red));
+    EXPECT_TRUE(near(at(image, 57, 40), Qt::blue));
+    EXPECT_TRUE(near(at(image, 17, 40), Qt::white));
+    EXPECT_TRUE(near(at(image, 62, 40), Qt::white));
+    EXPECT_TRUE(near(at(image, 40, 17), Qt::white));
+}
+
+TEST_F(PainterFixture, RoundedRectangleLeavesItsCornersOpen)
+{
+    LayoutObject round = rectangle(QRect(0, 0, 10000, 5000), Qt::red);
+    round.curvature = 99;
+    const QImage image = paint(run(layoutOf(QSize(10000, 5000), {round})));
+    EXPECT_TRUE(near(at(image, 50, 25), Qt::red));
+    EXPECT_TRUE(near(at(image, 1, 1), Qt::white));
+    EXPECT_TRUE(near(at(image, 98, 48), Qt::white));
+}
+
+TEST_F(PainterFixture, FieldsPrintTheirValueInTheirFontAndColour)
+{
+    tables.set("ccard.headertext", "HELLO");
+    LayoutObject title = field(QRect(0, 0, 10000, 3000), "CCARD.HEADERTEXT", 24);
+    title.pen = Qt::red;
+    title.fontStyle = int(FontStyle::Bold);
+    LayoutObject right = label(QRect(0, 4000, 10000, 3000), "W", 24);
+    right.alignment = Alignment::Right;
+    const QImage image = paint(run(layoutOf(QSize(10000, 8000), {title, right})));
+
+    int red = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 100; ++x)
+            red += near(at(image, x, y), Qt::red, 60) ? 1 : 0;
+    EXPECT_GT(red, 50);
+    // Right-aligned text hugs the right edge.
+    EXPECT_EQ(darkPixels(image, QRect(0, 40, 40, 30)), 0);
+    EXPECT_GT(darkPixels(image, QRect(60, 40, 40, 30)), 20);
+}
+
+TEST_F(PainterFixture, WrappedTextBreaksIntoLinesAndIsCutAtItsBox)
+{
+    tables.set("phonenumbers.sedit9", "one two three four five six seven eight nine ten");
+    LayoutObject cell = field(QRect(0, 0, 5000, 3000), "PHONENUMBERS.SEDIT9", 10);
+    cell.wordWrap = true;
+    const QImage wrapped = paint(run(layoutOf(QSize(10000, 10000), {cell})));
+    EXPECT_GT(darkPixels(wrapped, QRect(0, 16, 50, 12)), 0);   // a second line
+    EXPECT_EQ(darkPixels(wrapped, QRect(0, 31, 100, 69)), 0);  // nothing below the box
+    EXPECT_EQ(darkPixels(wrapped, QRect(51, 0, 49, 30)), 0);   // nor right of it
+}
+
+TEST_F(PainterFixture, AFaultyExpressionIsReportedOnceAndItsObjectPrintsNothing)
+{
+    screen.set("sday1", 1);
+    const Layout layout = layoutOf(QSize(10000, 10000), {
+        field(QRect(0, 0, 10000, 2000), "PHONENUMBERS.SEDIT1"),  // row 2: no such table
+        field(QRect(0, 3000, 10000, 2000), "SCREEN.sday1", 14),  // row 3
+        field(QRect(0, 6000, 10000, 2000), "SCREEN.nothing"),    // row 4
+    }, "walldates1");
+    const Page first = run(layout);
+    const Page second = run(layout);
+
+    EXPECT_EQ(first.items.size(), 1u);
+    EXPECT_EQ(second.items.size(), 1u);
+    EXPECT_EQ(problems.messages(), (QStringList{
+        "Layout \"walldates1\", object 2: no table \"PHONENUMBERS\" is open (in \"PHONENUMBERS.SEDIT1\")",
+        "Layout \"walldates1\", object 4: the screen has no value \"nothing\" (in \"SCREEN.nothing\")",
+    }));
+    const QImage image = paint(first);
+    EXPECT_GT(darkPixels(image, QRect(0, 30, 100, 20)), 0);
+    EXPECT_EQ(darkPixels(image, QRect(0, 0, 100, 20)), 0);
+}
+
+TEST_F(PainterFixture, ObjectsOfOtherKindsAreLeftOut)
+{
+    LayoutObject band;
+    band.kind = 2;
+    band.geometry = QRect(0, 0, 100, 100);
+    EXPECT_TRUE(run(layoutOf(QSize(1000, 1000), {band})).items.empty());
+}
+
+TEST(Placement, WherePicturesLandForEachScaling)
+{
+    const QRectF box(10, 10, 100, 50);
+    struct Case {
+        QSizeF picture;
+        PictureScaling scaling;
+        QRectF expected;
+    } cases[] = {
+        {{200, 200}, PictureScaling::Stretch, box},
+        {{200, 200}, PictureScaling::KeepProportions, {35, 10, 50, 50}},
+        {{200, 200}, PictureScaling::Clip, {10, -15, 100, 100}},
+        {{400, 100}, PictureScaling::KeepProportions, {10, 22.5, 100, 25}},
+        {{400, 100}, PictureScaling::Clip, {-40, 10, 200, 50}},
+        {{100, 50}, PictureScaling::Clip, box},
+        {{0, 0}, PictureScaling::Clip, box},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placePicture(c.picture, box, c.scaling), c.expected)
+            << c.picture.width() << "x" << c.picture.height() << " mode " << int(c.scaling);
+}
+
+TEST(Units, LengthsOfTheGeometrySources)
+{
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"112900", 112900}, {"11.29in", 112900}, {"25.4mm", 10000}, {"72pt", 10000},
+        {"-0.5in", -5000}, {" 1in ", 10000}, {"1.5", std::nullopt}, {"1in2", std::nullopt},
+        {"", std::nullopt}, {"in", std::nullopt},
+    };
+    for (const auto& [text, units] : cases)
+        EXPECT_EQ(parseLength(text), units) << text;
+    EXPECT_DOUBLE_EQ(UnitScale(1200).toDevice(112900), 13548.0);
+    EXPECT_DOUBLE_EQ(UnitScale(300).pointsToDevice(12), 50.0);
+}
+
+}  // namespace
+}  // namespace orl::report

@@ -1,0 +1,327 @@
+#include "platform/report/pdfwriter.h"
+
+#include "platform/report/page.h"
+#include "platform/report/problems.h"
+#include "platform/ui/scriptedservices.h"
+
+#include "reportfixtures.h"
+#include "support/tempdir.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QUuid>
+#include <gtest/gtest.h>
+
+namespace orl::report {
+namespace {
+
+using namespace test;
+
+struct PdfFixture : ::testing::Test {
+    Page page(const Layout& layout)
+    {
+        RunValues values;
+        values.tables = &tables;
+        values.screen = &screen;
+        values.pictureFile = [this](const QString& stored) {
+            const QString path = dir.file(stored);
+            return QFileInfo(path).isFile() ? path : QString();
+        };
+        return runLayout(layout, values, problems);
+    }
+    // A calendar-sized page with a heading field and a day-text field.
+    Page textPage(const QString& heading)
+    {
+        screen.set("heading", heading);
+        return page(layoutOf(QSize(112900, 87900), {
+            field(QRect(5000, 5000, 60000, 5000), "SCREEN.heading", 20),
+            field(QRect(5000, 20000, 60000, 5000), "PHONENUMBERS.SEDIT5", 10),
+        }));
+    }
+    QStringList folderEntries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    // 32 characters: longer ones are more than poppler's reader takes.
+    static QString randomPassword() { return QUuid::createUuid().toString(QUuid::Id128); }
+
+    orl::test::TempDir dir;
+    MapScreen screen;
+    MapTables tables;
+    ProblemLog problems;
+    ui::ScriptedServices services;
+};
+
+TEST_F(PdfFixture, PageSizeIsTheLayoutsOwnOrThePaperSizeGiven)
+{
+    tables.set("phonenumbers.sedit5", "x");
+    struct Case {
+        QSize paper;
+        QString points;
+    } cases[] = {
+        {{}, "812.88 x 632.88 pts"},            // the layout's 11.29 x 8.79 in
+        {{47870, 55370}, "344.664 x 398.664 pts"},
+        {{110000, 170000}, "792 x 1224 pts"},
+        {{70500, 50500}, "507.6 x 363.6 pts"},
+    };
+    for (const Case& c : cases) {
+        PdfWriter writer;
+        if (c.paper.isValid())
+            writer.setPaperSize(c.paper.width(), c.paper.height());
+        const QString file = dir.file("size.pdf");
+        ASSERT_EQ(writer.setOutput(file, "PDF"), 0);
+        ASSERT_TRUE(writer.addPage(textPage("Size")));
+        ASSERT_TRUE(writer.finalise()) << writer.lastError().toStdString();
+        EXPECT_EQ(pdfInfoLine(file, "Page size").toStdString(), c.points.toStdString());
+    }
+}
+
+TEST_F(PdfFixture, SeveralRunsGoIntoOneFileAndTheirTextCanBeExtracted)
+{
+    PdfWriter writer;
+    const QString file = dir.file("pdf/mdeczdates.Pdf");
+    QDir(dir.path()).mkpath("pdf");
+    ASSERT_EQ(writer.setOutput(file, "PDF"), PdfWriter::kOpened);
+    tables.set("phonenumbers.sedit5", "Dentist at 10");
+    ASSERT_TRUE(writer.addPage(textPage("December 2025")));
+    tables.set("phonenumbers.sedit5", "Ann's party");
+    ASSERT_TRUE(writer.addPage(textPage("Second page")));
+    EXPECT_FALSE(QFile::exists(file)) << "nothing is in place before the file is finalised";
+    ASSERT_TRUE(writer.finalise());
+
+    EXPECT_EQ(pdfInfoLine(file, "Pages"), "2");
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains("December 2025")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Dentist at 10"));
+    EXPECT_TRUE(text.contains("Ann's party"));
+    EXPECT_LT(text.indexOf("Dentist"), text.indexOf("Second page"));
+    // Every font is embedded.
+    const QString fonts = runTool("pdffonts", {file}).output;
+    const QStringList rows = fonts.split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(rows.isEmpty()) << fonts.toStdString();
+    for (const QString& row : rows) {
+        const QStringList cols = row.simplified().split(' ');
+        ASSERT_GE(cols.size(), 5);
+        EXPECT_EQ(cols[cols.size() - 5], "yes") << "embedded: " << row.toStdString();
+    }
+}
+
+TEST_F(PdfFixture, APasswordProtectedFileOpensWithItsPasswordOnly)
+{
+    const QString password = randomPassword();
+    PdfWriter writer;
+    writer.setOwnerPassword(password);
+    writer.setUserPassword(password);
+    writer.setNoViewer(true);
+    const QString file = dir.file("acover.My Cal.Pdf");
+    ASSERT_EQ(writer.setOutput(file, "PDF"), 0);
+    tables.set("phonenumbers.sedit5", "secret day");
+    ASSERT_TRUE(writer.addPage(textPage("Protected")));
+    ASSERT_TRUE(writer.finalise()) << writer.lastError().toStdString();
+
+    EXPECT_TRUE(pdfInfoLine(file, "Encrypted").startsWith("<pdfinfo failed"));
+    EXPECT_TRUE(pdfInfoLine(file, "Encrypted", {"-upw", "wrong"}).startsWith("<pdfinfo failed"));
+    const QString encrypted = pdfInfoLine(file, "Encrypted", {"-upw", password});
+    EXPECT_TRUE(encrypted.startsWith("yes")) << encrypted.toStdString();
+    EXPECT_TRUE(encrypted.contains("AES-256")) << encrypted.toStdString();
+    EXPECT_EQ(pdfInfoLine(file, "Pages", {"-opw", password}), "1");
+    const QString text = runTool("pdftotext", {"-upw", password, file, "-"}).output;
+    EXPECT_TRUE(text.contains("secret day"));
+    // The password is in no message and not in the file as plain text.
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(raw.readAll().contains(password.toUtf8()));
+    EXPECT_FALSE(writer.lastError().contains(password));
+}
+
+TEST_F(PdfFixture, AFileThatCannotBeOpenedIsRefusedAndLeavesNothing)
+{
+    QDir(dir.path()).mkpath("folder.pdf");
+    struct Case {
+        QString file;
+        QString type;
+        int answer;
+    } cases[] = {
+        {dir.file("no/such/folder/a.pdf"), "PDF", PdfWriter::kCannotOpen},
+        {dir.file("folder.pdf"), "PDF", PdfWriter::kCannotOpen},  // a folder of that name
+        {"", "PDF", PdfWriter::kCannotOpen},
+        {dir.file("a.pdf"), "HTML", PdfWriter::kUnknownType},
+    };
+    for (const Case& c : cases) {
+        PdfWriter writer(&services);
+        EXPECT_EQ(writer.setOutput(c.file, c.type), c.answer) << c.file.toStdString();
+        EXPECT_FALSE(writer.isOpen());
+        EXPECT_FALSE(writer.addPage(textPage("x")));
+        EXPECT_FALSE(writer.finalise());
+    }
+    EXPECT_EQ(folderEntries(), QStringList{"folder.pdf"});
+    EXPECT_TRUE(services.shown().isEmpty());
+}
+
+TEST_F(PdfFixture, AFailedOrAbandonedFileLeavesTheEarlierFileAsItWas)
+{
+    const QString file = dir.file("card.pdf");
+    {
+        PdfWriter writer;
+        ASSERT_EQ(writer.setOutput(file), 0);
+        ASSERT_TRUE(writer.addPage(textPage("First version")));
+        ASSERT_TRUE(writer.finalise());
+    }
+    QFile before(file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray earlier = before.readAll();
+    before.close();
+
+    // Finalised with no page: nothing is written.
+    {
+        PdfWriter writer;
+        ASSERT_EQ(writer.setOutput(file), 0);
+        EXPECT_FALSE(writer.finalise());
+    }
+    // Released before it was finalised.
+    {
+        PdfWriter writer;
+        ASSERT_EQ(writer.setOutput(file), 0);
+        ASSERT_TRUE(writer.addPage(textPage("Abandoned")));
+    }
+    // The photo it was to carry is gone when the file is finished.
+    {
+        writePicture(dir.file("photo.jpg"), QSize(64, 48), Qt::red);
+        PdfWriter writer;
+        ASSERT_EQ(writer.setOutput(file), 0);
+        ASSERT_TRUE(writer.addPage(page(layoutOf(QSize(20000, 20000), {
+            picture(QRect(0, 0, 20000, 20000), "'photo.jpg'", PictureScaling::Clip)}))));
+        ASSERT_TRUE(QFile::remove(dir.file("photo.jpg")));
+        EXPECT_FALSE(writer.finalise());
+        EXPECT_TRUE(writer.lastError().contains("photo.jpg")) << writer.lastError().toStdString();
+    }
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), earlier);
+    EXPECT_EQ(folderEntries(), QStringList{"card.pdf"}) << "no temporary file is left behind";
+}
+
+TEST_F(PdfFixture, AFinalisedWriterTakesASecondFileWithTheSameSettings)
+{
+    PdfWriter writer(&services);
+    writer.setPaperSize(47870, 55370);
+    writer.setFontEmbedding(2);
+    for (const char* name : {"dmarchcd.Garden.Pdf", "dmarcdtxt.Garden.Pdf"}) {
+        ASSERT_EQ(writer.setOutput(dir.file(name), "PDF"), 0);
+        ASSERT_TRUE(writer.addPage(textPage(name)));
+        ASSERT_TRUE(writer.finalise());
+        EXPECT_EQ(pdfInfoLine(dir.file(name), "Page size"), "344.664 x 398.664 pts");
+        EXPECT_TRUE(pdfText(dir.file(name)).contains(name));
+    }
+    // Without the no-viewer flag each finished file is opened in the viewer.
+    const auto opened = services.shown(ui::Shown::Kind::File);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].text, dir.file("dmarchcd.Garden.Pdf"));
+    EXPECT_EQ(opened[1].text, dir.file("dmarcdtxt.Garden.Pdf"));
+
+    PdfWriter quiet(&services);
+    quiet.setNoViewer(true);
+    ASSERT_EQ(quiet.setOutput(dir.file("quiet.pdf")), 0);
+    ASSERT_TRUE(quiet.addPage(textPage("quiet")));
+    ASSERT_TRUE(quiet.finalise());
+    EXPECT_EQ(services.shown(ui::Shown::Kind::File).size(), 2);
+}
+
+// The photo layout of the benchmark in small: a JPEG filling a box.
+Layout photoLayout(const QString& expr, PictureScaling scaling = PictureScaling::Stretch)
+{
+    return layoutOf(QSize(40000, 30000), {
+        rectangle(QRect(0, 0, 40000, 30000), QColor(255, 255, 0)),
+        picture(QRect(10000, 10000, 20000, 10000), expr, scaling),
+    });
+}
+
+TEST_F(PdfFixture, AJpegPhotoIsCarriedWholeAtItsOwnResolution)
+{
+    const QString photo = writePicture(dir.file("projectimages_photo.jpg"), QSize(1600, 800), Qt::red, Qt::blue);
+    ASSERT_FALSE(photo.isEmpty());
+    PdfWriter writer;
+    const QString file = dir.file("photo.pdf");
+    ASSERT_EQ(writer.setOutput(file), 0);
+    ASSERT_TRUE(writer.addPage(page(photoLayout("'projectimages_photo.jpg'"))));
+    ASSERT_TRUE(writer.addPage(page(photoLayout("'projectimages_photo.jpg'"))));  // shared, not copied
+    ASSERT_TRUE(writer.finalise()) << writer.lastError().toStdString();
+
+    const QString images = runTool("pdfimages", {"-list", file}).output;
+    const QStringList rows = images.split('\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(rows.size(), 2) << images.toStdString();
+    for (const QString& row : rows) {
+        const QStringList cols = row.simplified().split(' ');
+        EXPECT_EQ(cols[3], "1600") << row.toStdString();
+        EXPECT_EQ(cols[4], "800");
+        EXPECT_EQ(cols[5], "rgb");
+        EXPECT_EQ(cols[8], "jpeg");
+        EXPECT_EQ(cols[10], rows[0].simplified().split(' ')[10]) << "both pages use one image object";
+    }
+    // Byte for byte the file's own data.
+    QFile source(photo);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const ProcessResult extracted = runTool("pdfimages", {"-j", "-f", "1", "-l", "1", file, dir.file("out")});
+    ASSERT_EQ(extracted.exitCode, 0);
+    QFile out(dir.file("out-000.jpg"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), source.readAll());
+    // And where the layout put it: a 2 x 1 inch box at (1 in, 1 in).
+    const QImage shown = renderPdfPage(file, 50);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(near(shown.pixelColor(60, 75), Qt::red));
+    EXPECT_TRUE(near(shown.pixelColor(140, 75), Qt::blue));
+    EXPECT_TRUE(near(shown.pixelColor(45, 75), QColor(255, 255, 0)));
+    EXPECT_TRUE(near(shown.pixelColor(100, 45), QColor(255, 255, 0)));
+    EXPECT_TRUE(near(shown.pixelColor(100, 105), QColor(255, 255, 0)));
+}
+
+TEST_F(PdfFixture, ACameraOrientedPhotoIsPrintedUpright)
+{
+    // Left half red, right half blue, stored with "turn 90 degrees
+    // clockwise to show": upright, red is at the top.
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            image.setPixelColor(x, y, Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPEG", 95));
+    QFile turned(dir.file("turned.jpg"));
+    ASSERT_TRUE(turned.open(QIODevice::WriteOnly));
+    turned.write(withExifOrientation(buffer.data(), 6));
+    turned.close();
+    QImageReader check(dir.file("turned.jpg"));
+    ASSERT_EQ(check.transformation(), QImageIOHandler::TransformationRotate90) << "the test photo carries its orientation";
+
+    PdfWriter writer;
+    const QString file = dir.file("turned.pdf");
+    ASSERT_EQ(writer.setOutput(file), 0);
+    ASSERT_TRUE(writer.addPage(page(layoutOf(QSize(20000, 20000), {
+        picture(QRect(0, 0, 10000, 20000), "'turned.jpg'", PictureScaling::Stretch)}))));
+    ASSERT_TRUE(writer.finalise());
+    const QImage shown = renderPdfPage(file, 50);
+    EXPECT_TRUE(near(shown.pixelColor(25, 25), Qt::red));
+    EXPECT_TRUE(near(shown.pixelColor(25, 75), Qt::blue));
+}
+
+TEST_F(PdfFixture, OtherPicturesAreDrawnFromTheirPixels)
+{
+    writePicture(dir.file("photo.png"), QSize(100, 50), Qt::red, Qt::blue);
+    PdfWriter writer;
+    const QString file = dir.file("png.pdf");
+    ASSERT_EQ(writer.setOutput(file), 0);
+    ASSERT_TRUE(writer.addPage(page(photoLayout("'photo.png'"))));
+    ASSERT_TRUE(writer.finalise());
+    const QImage shown = renderPdfPage(file, 50);
+    EXPECT_TRUE(near(shown.pixelColor(60, 75), Qt::red));
+    EXPECT_TRUE(near(shown.pixelColor(140, 75), Qt::blue));
+}
+
+}  // namespace
+}  // namespace orl::report
