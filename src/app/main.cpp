@@ -1,0 +1,82 @@
+// Orlenda: design, preview, print and order printed photo products.
+
+#include "app/screens.h"
+#include "platform/catalog/seeding.h"
+#include "platform/paths/paths.h"
+#include "platform/paths/settings.h"
+#include "platform/tables/table.h"
+#include "platform/ui/qtservices.h"
+#include "shell/starter.h"
+
+#ifdef ORLENDA_WEBENGINE
+#include "platform/ui/webengine/webengineview.h"
+#endif
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+// The base controls paint with the program's palette, not the desktop's.
+void useProgramLook(QApplication& app)
+{
+    app.setStyle(QStyleFactory::create("Fusion"));
+    app.setPalette(app.style()->standardPalette());
+}
+
+// The farewell notice is shown without waiting; leave it up a moment so it
+// can be read before the program ends.
+void letNoticeShow()
+{
+    QEventLoop wait;
+    QTimer::singleShot(1500, &wait, &QEventLoop::quit);
+    wait.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+#ifdef ORLENDA_WEBENGINE
+    orl::ui::prepareWebEngineEnvironment();
+#endif
+    QApplication app(argc, argv);
+    app.setApplicationName("Orlenda");
+    // The end of the run is the shell's to decide (File, Exit or shutit).
+    app.setQuitOnLastWindowClosed(false);
+    useProgramLook(app);
+
+    orl::ui::QtServices services;
+#ifdef ORLENDA_WEBENGINE
+    services.setWebViewFactory([](QWidget* parent) { return new orl::ui::WebEngineView(parent); });
+#endif
+
+    const orl::paths::Paths paths = orl::paths::Paths::fromProgramFolder(app.applicationDirPath());
+    std::optional<orl::paths::Settings> settings;
+    try {
+        paths.ensureFolders();
+        // A table missing from the data folder starts as shipped.
+        orl::catalog::seedTables(paths.dataDir());
+        settings.emplace(paths.settingsFile());
+    } catch (const std::exception& e) {
+        services.message("Orlenda", QString::fromStdString(e.what()), orl::ui::Icon::Stop);
+        return 1;
+    }
+
+    orl::ui::SharedValues shared;
+    const orl::ui::Context context{paths, services, *settings, shared};
+    orl::shell::ShellScreens screens;
+    orl::app::registerScreens(screens);
+
+    orl::shell::Starter starter(context, screens);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &starter, &orl::shell::Starter::shutit);
+    starter.start();
+    if (starter.run() == orl::shell::Starter::Ending::Exit)
+        letNoticeShow();
+    return 0;
+}

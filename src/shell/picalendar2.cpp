@@ -1,0 +1,550 @@
+#include "shell/picalendar2.h"
+
+#include "platform/paths/paths.h"
+#include "platform/tables/compare.h"
+#include "platform/tables/session.h"
+#include "platform/ui/clickablelabel.h"
+#include "platform/ui/colour.h"
+#include "platform/ui/services.h"
+#include "shell/launcherpictures.h"
+#include "shell/projectstore.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace orl::shell {
+
+namespace {
+
+// The launcher's own set of tables.
+const QStringList kTables = {"packrat",  "phonenumbers", "cdata",         "days",
+                             "months",   "holidays",     "cannualimages", "thumbnail",
+                             "cdates",   "csettings",    "lastpick",      "ccdcaseimages",
+                             "cwallimages", "cdayimages", "ccard",        "cbook",
+                             "pposter"};
+
+// The band colours behind the page frame for the first three tabs.
+const QColor kBandColours[] = {QColor(243, 182, 37), QColor(143, 166, 224), QColor(152, 219, 145)};
+
+const QSize kButtonPicture(20, 20);
+
+QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setPointSizeF(f.pointSizeF() * 1.35);
+    f.setBold(true);
+    label->setFont(f);
+    label->setStyleSheet("color: #30303a;");
+    return label;
+}
+
+QLabel* productCaption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+}  // namespace
+
+picalendar2::picalendar2(const ui::Context& context, const ShellScreens& screens, QWidget* parent)
+    : ui::Screen(context, {}, parent), screens_(screens)
+{
+    setObjectName("picalendar2");
+    // No caption, no window buttons, not movable: it lives inside the
+    // application window.
+    setWindowTitle(QString());
+    setWindowFlags(Qt::Widget);
+    shared().qvbackcolor = ui::kWhite;
+    openTables();
+    writeVersion();
+    build();
+    requery();
+}
+
+picalendar2::~picalendar2() = default;
+
+void picalendar2::openTables()
+{
+    try {
+        for (const QString& name : kTables)
+            tables().open(name);
+    } catch (const tables::TableError& e) {
+        services().message("Orlenda", QString::fromStdString(e.what()), ui::Icon::Stop);
+    }
+}
+
+void picalendar2::writeVersion()
+{
+    tables::Table* packrat = tables().find("packrat");
+    if (!packrat)
+        return;
+    packrat->first();
+    // The program record has one row; a record emptied by hand gets it back.
+    if (packrat->eof())
+        packrat->append();
+    packrat->replace("misc", QString::number(sversion));
+}
+
+void picalendar2::build()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(18, 14, 18, 14);
+    outer->setSpacing(12);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(18);
+
+    band_ = new QFrame(this);
+    band_->setObjectName("band");
+    band_->setAutoFillBackground(true);
+    band_->setFrameShape(QFrame::StyledPanel);
+    auto* bandLayout = new QVBoxLayout(band_);
+    bandLayout->setContentsMargins(14, 10, 14, 14);
+    bandLayout->addWidget(heading("Create New Project", band_));
+    tabs_ = new QTabWidget(band_);
+    tabs_->setObjectName("Pageframe1");
+    tabs_->setDocumentMode(false);
+    tabs_->addTab(buildCalendarsTab(), " Photo Calendars ");
+    tabs_->addTab(buildBooksTab(), " Photo Books ");
+    tabs_->addTab(buildCardsTab(), "Photo Cards");
+    tabs_->addTab(buildPostersTab(), "Photo Posters");
+    tabs_->setStyleSheet("QTabWidget::pane { background: white; }"
+                         "QTabWidget > QWidget > QWidget { background: white; }");
+    connect(tabs_, &QTabWidget::currentChanged, this, &picalendar2::colourBand);
+    bandLayout->addWidget(tabs_, 1);
+    colourBand(0);
+
+    middle->addWidget(band_, 3);
+    middle->addWidget(buildSavedProjects(), 2);
+    outer->addLayout(middle, 1);
+    outer->addWidget(buildButtons());
+}
+
+QWidget* picalendar2::buildCalendarsTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 16, 16, 12);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(14);
+    const QString pricing = pageUrl(paths::Site::Calendar, "pricing.htm");
+    const QSize picture(170, 200);
+    row->addWidget(productTile({ProjectKind::Wall, "Wall Calendar ", "images\\wallcalendar.jpg",
+                                "Create a Wall Calendar", "11\" x 17\"", pricing, picture},
+                               Qt::Vertical));
+    row->addWidget(productTile({ProjectKind::Annual, "  Annual Calendar  ", "images\\annual10.jpg",
+                                "Create an Annual Calendar", "11\" x 17\"", pricing, picture},
+                               Qt::Vertical));
+    row->addWidget(productTile({ProjectKind::CdCase, "  CD Case Calendar ",
+                                "images\\cdcasecalendar.jpg", "Create a CD Display Calendar",
+                                "4.75\" x 5.5\"", pricing, picture},
+                               Qt::Vertical));
+    layout->addLayout(row);
+    layout->addStretch();
+    layout->addWidget(logoLink("images\\calendarslogo.jpg", context().settings.siteBase(paths::Site::Calendar)),
+                      0, Qt::AlignRight);
+    return page;
+}
+
+QWidget* picalendar2::buildBooksTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 16, 16, 12);
+    QWidget* tile = productTile({ProjectKind::Book, "  Photo Book - 20 Pages   ", "images\\book.jpg",
+                                 "Create a Photo Book", {}, pageUrl(paths::Site::Book, "pricing.htm"),
+                                 QSize(340, 190)},
+                                Qt::Horizontal);
+    auto* sizes = tile->findChild<QVBoxLayout*>("details");
+    sizes->insertWidget(1, new QLabel("Order in two different sizes:"));
+    sizes->insertWidget(2, new QLabel("Standard size:  11\" x 8.5\""));
+    sizes->insertWidget(3, new QLabel("Poster size:  11\" x 8.5\""));
+    auto* samples = new QPushButton("Get Ideas and See Samples");
+    samples->setObjectName("bookSamples");
+    const QString samplesUrl = pageUrl(paths::Site::Book, "booksamples.htm");
+    connect(samples, &QPushButton::clicked, this, [this, samplesUrl] { openPage(samplesUrl); });
+    sizes->insertWidget(sizes->count() - 1, samples, 0, Qt::AlignLeft);
+    layout->addWidget(tile);
+    layout->addStretch();
+    layout->addWidget(logoLink("images\\booklogo.jpg", context().settings.siteBase(paths::Site::Book)),
+                      0, Qt::AlignRight);
+    return page;
+}
+
+QWidget* picalendar2::buildCardsTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 16, 16, 12);
+    QWidget* tile = productTile({ProjectKind::Card, " Photo Cards and Invitations ", "images\\cardssmall.jpg",
+                                 "Create Photo Card", "5\" x 7\" or 7\" x 5\"",
+                                 pageUrl(paths::Site::Card, "pricing.htm"), QSize(260, 210)},
+                                Qt::Horizontal);
+    auto* samples = new QPushButton("Get Ideas and See Samples");
+    samples->setObjectName("cardSamples");
+    const QString samplesUrl = pageUrl(paths::Site::Card, "cardsamples.htm");
+    connect(samples, &QPushButton::clicked, this, [this, samplesUrl] { openPage(samplesUrl); });
+    auto* details = tile->findChild<QVBoxLayout*>("details");
+    details->insertWidget(details->count() - 1, samples, 0, Qt::AlignLeft);
+    layout->addWidget(tile);
+    layout->addStretch();
+    layout->addWidget(logoLink("images\\cardlogo.jpg", context().settings.siteBase(paths::Site::Card)),
+                      0, Qt::AlignRight);
+    return page;
+}
+
+QWidget* picalendar2::buildPostersTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->addWidget(productTile({ProjectKind::Poster, " Photo Posters ", "images\\poster.jpg",
+                                   "Create a Photo Poster", "12\" x 18\"",
+                                   pageUrl(paths::Site::Calendar, "orderposter.htm"), QSize(200, 250)},
+                                  Qt::Horizontal));
+    layout->addStretch();
+    return page;
+}
+
+// One product: its picture, caption, size, Create New and Pricing. Vertical
+// tiles stand side by side; a horizontal one has its texts beside the picture
+// in the "details" column, where a tab adds its own lines before the closing
+// stretch.
+QWidget* picalendar2::productTile(const Product& product, Qt::Orientation orientation)
+{
+    auto* tile = new QFrame;
+    tile->setObjectName("productTile");
+    tile->setStyleSheet("QFrame#productTile { border: 1px solid #d8d8de; border-radius: 6px;"
+                        " background: #fbfbfd; }");
+    const Qt::Alignment align = orientation == Qt::Vertical ? Qt::AlignHCenter : Qt::AlignLeft;
+
+    auto* image = new QLabel;
+    image->setAlignment(Qt::AlignCenter);
+    image->setMinimumSize(product.pictureSize);
+    image->setPixmap(launcherPicture(paths(), product.picture, product.pictureSize));
+
+    auto* details = new QVBoxLayout;
+    details->setObjectName("details");
+    details->setSpacing(8);
+    // The captions' padding blanks would only push the text off its column.
+    details->addWidget(productCaption(product.caption.trimmed(), nullptr), 0, align);
+    if (!product.dimensions.isEmpty()) {
+        auto* size = new QHBoxLayout;
+        size->setSpacing(8);
+        size->addWidget(new QLabel("Dimensions"));
+        size->addWidget(new QLabel(product.dimensions));
+        if (orientation == Qt::Vertical)
+            size->insertStretch(0);
+        size->addStretch();
+        details->addLayout(size);
+    }
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(12);
+    if (orientation == Qt::Vertical)
+        actions->addStretch();
+    actions->addWidget(createButton(product.kind, product.tooltip));
+    actions->addWidget(pricingLink(product.pricingUrl));
+    actions->addStretch();
+    details->addLayout(actions);
+
+    QBoxLayout* layout = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(tile))
+                                                     : new QHBoxLayout(tile);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(orientation == Qt::Vertical ? 10 : 24);
+    layout->addWidget(image, 0, orientation == Qt::Vertical ? Qt::AlignHCenter : Qt::AlignTop);
+    if (orientation == Qt::Horizontal) {
+        details->addStretch();
+        layout->addLayout(details, 1);
+    } else {
+        layout->addLayout(details);
+    }
+    return tile;
+}
+
+QPushButton* picalendar2::createButton(ProjectKind kind, const QString& tooltip)
+{
+    static const char* names[] = {"createWall", "createAnnual", "createCdCase",
+                                  "createBook", "createCard",   "createPoster"};
+    QPushButton* button =
+        pictureButton(" Create New", "images\\editbutton.jpg", names[static_cast<int>(kind)]);
+    button->setToolTip(tooltip);
+    connect(button, &QPushButton::clicked, this, [this, kind] { createNew(kind); });
+    return button;
+}
+
+QWidget* picalendar2::pricingLink(const QString& url)
+{
+    auto* link = new ui::ClickableLabel("<u>Pricing</u>");
+    link->setObjectName("pricing");
+    link->setStyleSheet("color: #1a55b0;");
+    connect(link, &ui::ClickableLabel::clicked, this, [this, url] { openPage(url); });
+    return link;
+}
+
+QWidget* picalendar2::logoLink(const QString& picture, const QString& url)
+{
+    auto* logo = new ui::ClickableLabel;
+    logo->setObjectName(QString(picture).section('\\', -1).section('.', 0, 0));
+    logo->setPixmap(launcherPicture(paths(), picture, QSize(230, 48)));
+    connect(logo, &ui::ClickableLabel::clicked, this, [this, url] { openPage(url); });
+    return logo;
+}
+
+QPushButton* picalendar2::pictureButton(const QString& caption, const QString& picture,
+                                        const QString& objectName)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    if (!picture.isEmpty()) {
+        button->setIcon(QIcon(launcherPicture(paths(), picture, kButtonPicture)));
+        button->setIconSize(kButtonPicture);
+    }
+    button->setMinimumHeight(30);
+    return button;
+}
+
+QWidget* picalendar2::buildSavedProjects()
+{
+    auto* box = new QFrame(this);
+    box->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(14, 10, 14, 14);
+    layout->addWidget(heading("My Saved Projects", box));
+
+    list_ = new QTreeWidget(box);
+    list_->setObjectName("projectList");
+    list_->setColumnCount(2);
+    list_->setHeaderLabels({"Project Name", "Project Type"});
+    list_->setRootIsDecorated(false);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setAlternatingRowColors(true);
+    list_->setStyleSheet("QTreeView::item { padding: 3px 2px; }");
+    list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    list_->installEventFilter(this);
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const auto selected = list_->selectedItems();
+        if (!selected.isEmpty())
+            whichproject_ = selected.first()->text(0);
+    });
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { openProject(); });
+    layout->addWidget(list_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* open = pictureButton("  Open", "open.jpg", "openButton");
+    QPushButton* remove = pictureButton("  Delete", "images\\delete.gif", "deleteButton");
+    connect(open, &QPushButton::clicked, this, &picalendar2::openProject);
+    connect(remove, &QPushButton::clicked, this, &picalendar2::deleteProject);
+    buttons->addWidget(open);
+    buttons->addWidget(remove);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    return box;
+}
+
+QWidget* picalendar2::buildButtons()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QPushButton* settings = pictureButton(" Settings", "images\\tools.gif", "settingsButton");
+    QPushButton* maintenance = pictureButton("  Maintenance", "images\\tools.gif", "maintenanceButton");
+    QPushButton* status = pictureButton("Check Order Status", {}, "orderStatusButton");
+    status->setToolTip("Check Order Status");
+    QPushButton* friendButton = pictureButton(" Tell a Friend", "images\\tellafriend.gif", "tellFriendButton");
+    QPushButton* proof = pictureButton("Update Proof Status", {}, "proofStatusButton");
+    proof->setToolTip("Update Proof Status");
+    connect(settings, &QPushButton::clicked, this, &picalendar2::openSettings);
+    connect(maintenance, &QPushButton::clicked, this, &picalendar2::maintenance);
+    const QString statusUrl = pageUrl(paths::Site::Calendar, "orderlookup.htm");
+    const QString friendUrl = pageUrl(paths::Site::Calendar, "tellafriend.htm");
+    const QString proofUrl = pageUrl(paths::Site::Calendar, "proof");
+    connect(status, &QPushButton::clicked, this, [this, statusUrl] { openPage(statusUrl); });
+    connect(friendButton, &QPushButton::clicked, this, [this, friendUrl] { openPage(friendUrl); });
+    connect(proof, &QPushButton::clicked, this, [this, proofUrl] { openPage(proofUrl); });
+    layout->addWidget(settings);
+    layout->addWidget(maintenance);
+    layout->addStretch();
+    layout->addWidget(status);
+    layout->addWidget(friendButton);
+    layout->addWidget(proof);
+    return row;
+}
+
+QString picalendar2::pageUrl(paths::Site site, const QString& page) const
+{
+    return context().settings.siteUrl(site, page);
+}
+
+void picalendar2::openPage(const QString& url)
+{
+    // An unset site address has nowhere to go.
+    if (!url.isEmpty())
+        services().openWebPage(QUrl(url));
+}
+
+void picalendar2::colourBand(int tab)
+{
+    if (tab < 0 || tab >= int(std::size(kBandColours)))
+        return;
+    QPalette p = band_->palette();
+    p.setColor(QPalette::Window, kBandColours[tab]);
+    band_->setPalette(p);
+}
+
+void picalendar2::notAvailable(const QString& what)
+{
+    services().message("Orlenda", QString("The %1 is not part of this version yet.").arg(what),
+                       ui::Icon::Information);
+}
+
+bool picalendar2::runChild(const ScreenFactory& factory, const QVariantList& values, QVariant* result)
+{
+    std::unique_ptr<ui::Screen> child = factory(context(), values, this);
+    if (!child)
+        return false;
+    openChild(*child);
+    if (result)
+        *result = child->resultValue();
+    return true;
+}
+
+void picalendar2::createNew(ProjectKind kind)
+{
+    const KindEntry& entry = screens_.kinds.entry(kind);
+    if (!entry.creationDialog) {
+        notAvailable(QString("new %1 dialog").arg(entry.kindText));
+        return;
+    }
+    QVariant result;
+    runChild(entry.creationDialog, {}, &result);
+    whichproject_ = result.toString();
+    if (whichproject_.trimmed().isEmpty()) {
+        whichproject_.clear();
+        requery();
+        return;
+    }
+    ProjectStore(tables(), paths()).appendToRegistry(whichproject_);
+    if (!entry.designer) {
+        notAvailable(QString("%1 designer").arg(entry.kindText));
+        requery();
+        return;
+    }
+    runChild(entry.designer, {whichproject_}, nullptr);
+}
+
+void picalendar2::openProject()
+{
+    if (whichproject_.trimmed().isEmpty())
+        return;
+    const std::optional<QString> kindText = ProjectStore(tables(), paths()).kindOf(whichproject_);
+    if (!kindText)
+        return;
+    const KindEntry* entry = screens_.kinds.forRegistryText(*kindText);
+    if (!entry)
+        return;
+    if (!entry->designer) {
+        notAvailable(QString("%1 designer").arg(entry->kindText));
+        return;
+    }
+    runChild(entry->designer, {whichproject_}, nullptr);
+}
+
+void picalendar2::deleteProject()
+{
+    if (whichproject_.trimmed().isEmpty())
+        return;
+    const ui::Answer answer =
+        services().ask("Delete Project?", "Are you sure you want to delete this project?",
+                       ui::Icon::Exclamation, ui::Buttons::YesNo, ui::DefaultButton::Second);
+    if (answer == ui::Answer::Yes) {
+        ProjectStore(tables(), paths()).deleteproject(whichproject_);
+        whichproject_.clear();
+    } else {
+        services().notice("No Delete");
+    }
+    requery();
+}
+
+void picalendar2::maintenance()
+{
+    packit_ = true;
+    closingForMaintenance_ = true;
+    done(QDialog::Accepted);
+}
+
+void picalendar2::openSettings()
+{
+    if (!screens_.settings) {
+        notAvailable("Calendar Settings screen");
+        return;
+    }
+    runChild(screens_.settings, {}, nullptr);
+}
+
+void picalendar2::requery()
+{
+    if (!list_ || !tables().isOpen("lastpick"))
+        return;
+    const std::vector<RegistryEntry> rows = ProjectStore(tables(), paths()).registry();
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    QTreeWidgetItem* current = nullptr;
+    for (const RegistryEntry& row : rows) {
+        auto* item = new QTreeWidgetItem(list_, {row.name, row.kind});
+        if (!current && !whichproject_.trimmed().isEmpty() && tables::sameName(row.name, whichproject_))
+            current = item;
+    }
+    if (current) {
+        list_->setCurrentItem(current);
+        current->setSelected(true);
+        list_->scrollToItem(current);
+    } else {
+        list_->clearSelection();
+        list_->setCurrentItem(nullptr);
+    }
+}
+
+void picalendar2::onActivated() { requery(); }
+
+bool picalendar2::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == list_ && e->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+        deleteProject();
+        return true;
+    }
+    return ui::Screen::eventFilter(watched, e);
+}
+
+void picalendar2::keyPressEvent(QKeyEvent* e)
+{
+    // Escape would close a dialog; the launcher is closed only for maintenance.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    ui::Screen::keyPressEvent(e);
+}
+
+void picalendar2::reject()
+{
+    if (closingForMaintenance_)
+        ui::Screen::reject();
+}
+
+}  // namespace orl::shell

@@ -1,0 +1,84 @@
+#pragma once
+// The launcher, the home screen: Create New per product kind, the saved
+// projects with Open and Delete, Settings, Maintenance and the maker's pages.
+
+#include "platform/paths/settings.h"
+#include "platform/ui/screen.h"
+#include "shell/projectkinds.h"
+
+class QFrame;
+class QTabWidget;
+class QTreeWidget;
+class QPushButton;
+
+namespace orl::shell {
+
+class picalendar2 : public ui::Screen {
+    Q_OBJECT
+public:
+    static constexpr int sversion = 907;
+
+    // Opens the launcher's own set of tables, sets qvbackcolor to white and
+    // writes the version into the program record.
+    picalendar2(const ui::Context& context, const ShellScreens& screens, QWidget* parent = nullptr);
+    ~picalendar2() override;
+
+    QString whichproject() const { return whichproject_; }
+    // True once Maintenance closed the launcher.
+    bool packit() const { return packit_; }
+
+    void createNew(ProjectKind kind);
+    void openProject();
+    void deleteProject();
+    void maintenance();
+    void openSettings();
+    // Reads the saved-project list again and selects the current project.
+    void requery();
+
+protected:
+    void onActivated() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;
+
+private:
+    void openTables();
+    void writeVersion();
+    void build();
+    QWidget* buildCalendarsTab();
+    QWidget* buildBooksTab();
+    QWidget* buildCardsTab();
+    QWidget* buildPostersTab();
+    QWidget* buildSavedProjects();
+    QWidget* buildButtons();
+    struct Product {
+        ProjectKind kind;
+        QString caption;
+        QString picture;
+        QString tooltip;
+        QString dimensions;
+        QString pricingUrl;
+        QSize pictureSize;
+    };
+    QWidget* productTile(const Product& product, Qt::Orientation orientation);
+    QPushButton* createButton(ProjectKind kind, const QString& tooltip);
+    QWidget* pricingLink(const QString& url);
+    QWidget* logoLink(const QString& picture, const QString& url);
+    QPushButton* pictureButton(const QString& caption, const QString& picture,
+                               const QString& objectName);
+    QString pageUrl(paths::Site site, const QString& page) const;
+    void openPage(const QString& url);
+    void colourBand(int tab);
+    void notAvailable(const QString& what);
+    bool runChild(const ScreenFactory& factory, const QVariantList& values, QVariant* result);
+
+    const ShellScreens& screens_;
+    QString whichproject_;
+    bool packit_ = false;
+    bool closingForMaintenance_ = false;
+    QFrame* band_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QTreeWidget* list_ = nullptr;
+};
+
+}  // namespace orl::shell
