@@ -3,6 +3,7 @@
 #include "platform/tables/table.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <set>
 
 namespace orl::tables::dbf {

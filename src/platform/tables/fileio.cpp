@@ -178,6 +178,17 @@ bool File::lockWithRetries(bool exclusive, int attempts)
     return false;
 }
 
+void writeNewFile(const QString& path, const std::vector<QByteArray>& pieces)
+{
+    File out = File::create(path);
+    qint64 at = 0;
+    for (const QByteArray& piece : pieces) {
+        out.writeAt(at, piece);
+        at += piece.size();
+    }
+    out.sync();
+}
+
 QString tempPathBeside(const QString& path)
 {
     return QStringLiteral("%1.%2.tmp").arg(path).arg(::getpid());
@@ -234,6 +245,16 @@ void removeLeftoverTemps(const QString& path)
     for (const QString& entry : folder.entryList({info.fileName() + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden))
         if (temp.match(entry).hasMatch())
             removeFile(folder.filePath(entry));
+}
+
+bool hasPendingRenames(const QString& journalFor)
+{
+    return exists(journalPath(journalFor));
+}
+
+void discardFile(const QString& path) noexcept
+{
+    ::unlink(QFile::encodeName(path).constData());
 }
 
 bool exists(const QString& path)

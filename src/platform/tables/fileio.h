@@ -48,6 +48,9 @@ private:
     bool writable_ = false;
 };
 
+// Writes a new file from pieces and syncs it to disk.
+void writeNewFile(const QString& path, const std::vector<QByteArray>& pieces);
+
 // A file name beside `path` for writing a replacement (same folder, so the
 // rename is atomic).
 QString tempPathBeside(const QString& path);
@@ -63,8 +66,13 @@ bool completePendingRenames(const QString& journalFor);
 // Only safe while holding a lock on the table, as nobody can be writing them.
 void removeLeftoverTemps(const QString& path);
 
+// Whether a journal of unfinished renames lies beside `journalFor`.
+bool hasPendingRenames(const QString& journalFor);
+
 bool exists(const QString& path);
 void removeFile(const QString& path);  // a missing file is no error
+// Removes a temporary file while another error is already being reported.
+void discardFile(const QString& path) noexcept;
 
 // For tests: when set and it returns true for a path, writes to that path
 // fail as if the disk were full.

@@ -40,12 +40,14 @@ public:
 
     // Navigation under the current filter and order; deleted rows are never
     // visited. Past the last row eof() is true and recno() is recCount()+1;
-    // before the first row bof() is true.
+    // before the first row bof() is true and recno() is 0. With no visible
+    // rows first() and last() give both. After another set packs or zaps
+    // the same file, the table is back at its first row.
     void first();
     void last();
     void next(int count = 1);
     void previous(int count = 1);
-    bool go(int recordNumber);            // physical record number, 1-based; false if hidden/out of range
+    bool go(int recordNumber);            // physical record number, 1-based; false (and no move) if hidden/out of range
     bool eof() const;
     bool bof() const;
     int recno() const;
@@ -79,7 +81,10 @@ public:
     bool isDeleted() const;
 
     // Writes go to disk before returning. At eof/bof they do nothing.
-    // Text is cut at the field width on a character boundary.
+    // Text is cut at the field width on a character boundary. A value that
+    // cannot be stored (a number wider than its field, a text that is no
+    // number or date) throws TableError and nothing is written. Pack and zap
+    // need that no other program has the table open.
     void replace(const QString& field, const QVariant& value);
     void append();                                   // blank row, made current
     void appendValues(const QVariantMap& values);    // append() then replace each

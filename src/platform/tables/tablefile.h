@@ -77,6 +77,7 @@ public:
     void requireSoleUse(const char* action);
 
 private:
+    [[noreturn]] static void throwInUse(const QString& path, const QString& action);
     TableFile(QString path, OpenMode mode, io::File file);
     void load();
     const char* record(int recno) const { return records_.constData() + qsizetype(recno - 1) * layout_.recordLength; }

@@ -1,0 +1,195 @@
+// Reading and writing rows of an open table file: each change on disk first.
+#include "platform/tables/tablefile.h"
+
+#include "platform/tables/fieldcodec.h"
+
+#include <cstring>
+
+namespace orl::tables {
+
+QVariant TableFile::value(int recno, int field) const
+{
+    const Field& f = schema_.fields[size_t(field)];
+    const char* bytes = fieldBytes(recno, field);
+    switch (f.type) {
+    case FieldType::Text: return codec::decodeText(bytes, f.width, codec_);
+    case FieldType::Number: return codec::decodeNumber(bytes, f.width);
+    case FieldType::Logical: return codec::decodeLogical(bytes[0]);
+    case FieldType::Date: return codec::decodeDate(bytes);
+    case FieldType::Memo: return text(recno, field);
+    }
+    return {};
+}
+
+QString TableFile::text(int recno, int field) const
+{
+    const Field& f = schema_.fields[size_t(field)];
+    const char* bytes = fieldBytes(recno, field);
+    switch (f.type) {
+    case FieldType::Text:
+        return codec::decodeText(bytes, f.width, codec_);
+    case FieldType::Memo:
+        return memo_.isOpen() ? codec_.decode(memo_.read(codec::decodeMemoBlock(bytes, f.width))) : QString();
+    default:
+        return QString::fromLatin1(bytes, f.width);
+    }
+}
+
+QByteArray TableFile::encodeValue(int field, const QVariant& value) const
+{
+    const Field& f = schema_.fields[size_t(field)];
+    switch (f.type) {
+    case FieldType::Text: return codec::encodeText(codec::toText(value), f.width, codec_);
+    case FieldType::Number: return codec::encodeNumber(codec::toNumber(value, f, where()), f, where());
+    case FieldType::Logical: return codec::encodeLogical(codec::toLogical(value));
+    case FieldType::Date: return codec::encodeDate(codec::toDate(value, f, where()));
+    case FieldType::Memo: break;
+    }
+    return {};
+}
+
+void TableFile::touchHeader()
+{
+    const QDate today = QDate::currentDate();
+    if (layout_.updated == today)
+        return;
+    file_.writeAt(dbf::offUpdated, dbf::countBytes(today, count_));
+    layout_.updated = today;
+}
+
+void TableFile::writeBytes(int recno, int offset, const QByteArray& bytes)
+{
+    const qint64 at = layout_.headerLength + qint64(recno - 1) * layout_.recordLength + offset;
+    file_.writeAt(at, bytes);
+    std::memcpy(record(recno) + offset, bytes.constData(), size_t(bytes.size()));
+    touchHeader();
+}
+
+void TableFile::write(int recno, int field, const QVariant& value)
+{
+    if (recno < 1 || recno > recCount())
+        return;
+    const Field& f = schema_.fields[size_t(field)];
+    QByteArray bytes;
+    if (f.type == FieldType::Memo) {
+        const QString newText = codec::toText(value);
+        if (text(recno, field) == newText)
+            return;
+        if (!memo_.isOpen())
+            throw TableError(QStringLiteral("Cannot write memo field %1 of %2: no memo file").arg(f.name, where()).toStdString());
+        bytes = codec::encodeMemoBlock(memo_.append(codec_.encode(newText)), f.width);
+    } else {
+        bytes = encodeValue(field, value);
+    }
+    if (QByteArrayView(bytes) == QByteArrayView(fieldBytes(recno, field), f.width))
+        return;
+
+    std::vector<TagIndex*> keyed;
+    for (const auto& tag : tags_)
+        if (tag->field() == field)
+            keyed.push_back(tag.get());
+    for (TagIndex* tag : keyed)
+        tag->remove(recno);
+    try {
+        writeBytes(recno, layout_.offsets[size_t(field)], bytes);
+    } catch (...) {
+        for (TagIndex* tag : keyed)
+            tag->insert(recno);
+        throw;
+    }
+    for (TagIndex* tag : keyed)
+        tag->insert(recno);
+}
+
+void TableFile::setDeleted(int recno, bool deleted)
+{
+    if (recno < 1 || recno > recCount() || isDeleted(recno) == deleted)
+        return;
+    writeBytes(recno, 0, QByteArray(1, deleted ? dbf::deletedFlag : dbf::liveFlag));
+}
+
+QByteArray TableFile::buildRecord(const Row& values)
+{
+    QByteArray record = dbf::blankRecord(layout_);
+    std::vector<std::pair<int, QByteArray>> memoTexts;
+    for (const auto& [field, value] : values) {
+        if (schema_.fields[size_t(field)].type == FieldType::Memo) {
+            memoTexts.emplace_back(field, codec_.encode(codec::toText(value)));
+            continue;
+        }
+        const QByteArray bytes = encodeValue(field, value);
+        record.replace(layout_.offsets[size_t(field)], bytes.size(), bytes);
+    }
+    // Memo texts go to disk only once every other value is known to fit.
+    for (const auto& [field, text] : memoTexts) {
+        if (text.isEmpty())
+            continue;
+        if (!memo_.isOpen())
+            throw TableError(QStringLiteral("Cannot write memo field of %1: no memo file").arg(where()).toStdString());
+        const int width = schema_.fields[size_t(field)].width;
+        record.replace(layout_.offsets[size_t(field)], width, codec::encodeMemoBlock(memo_.append(text), width));
+    }
+    return record;
+}
+
+void TableFile::appendRecords(const QByteArray& records, int rows)
+{
+    if (rows == 0)
+        return;
+    // The rows first, then the count that makes them part of the table.
+    const qint64 at = layout_.headerLength + qint64(count_) * layout_.recordLength;
+    file_.writeAt(at, records + dbf::fileEnd);
+    const QDate today = QDate::currentDate();
+    file_.writeAt(dbf::offUpdated, dbf::countBytes(today, count_ + std::uint32_t(rows)));
+    layout_.updated = today;
+    records_.append(records);
+    const int first = int(count_) + 1;
+    count_ += std::uint32_t(rows);
+    for (const auto& tag : tags_) {
+        if (rows > 64) {
+            tag->rebuild();
+            continue;
+        }
+        for (int recno = first; recno <= int(count_); ++recno)
+            tag->insert(recno);
+    }
+}
+
+int TableFile::appendRows(const std::vector<Row>& rows)
+{
+    // Fail before anything is written when a value does not fit.
+    for (const Row& values : rows)
+        for (const auto& [field, value] : values)
+            if (schema_.fields[size_t(field)].type != FieldType::Memo)
+                encodeValue(field, value);
+    QByteArray records;
+    records.reserve(qsizetype(rows.size()) * layout_.recordLength);
+    for (const Row& values : rows)
+        records += buildRecord(values);
+    const int first = recCount() + 1;
+    appendRecords(records, int(rows.size()));
+    return first;
+}
+
+void TableFile::appendRowsOf(const TableFile& source)
+{
+    std::vector<std::pair<int, int>> matched;  // our field, source field
+    for (size_t i = 0; i < schema_.fields.size(); ++i) {
+        const int from = source.schema_.fieldIndex(schema_.fields[i].name);
+        if (from >= 0)
+            matched.emplace_back(int(i), from);
+    }
+    std::vector<Row> rows;
+    const int count = source.recCount();  // the source may be this very file
+    for (int recno = 1; recno <= count; ++recno) {
+        if (source.isDeleted(recno))
+            continue;
+        Row values;
+        for (const auto& [to, from] : matched)
+            values.emplace_back(to, source.value(recno, from));
+        rows.push_back(std::move(values));
+    }
+    appendRows(rows);
+}
+
+}  // namespace orl::tables
