@@ -372,8 +372,6 @@ public:
     {
         if (out_.pageSize.isEmpty())
             throw LayoutSourceError(QStringLiteral("%1: the layout has no \"page\" line").arg(file).toStdString());
-        for (const auto& pending : placedBeforePage_)
-            pending.fail(QStringLiteral("objects with %-lengths must come after the \"page\" line"));
     }
 
 private:
@@ -403,7 +401,7 @@ private:
             include(s, depth);
         } else {
             if (out_.pageSize.isEmpty() && s.positional.join(QString()).contains(u'%'))
-                placedBeforePage_.push_back(s);
+                s.fail(QStringLiteral("objects with %-lengths must come after the \"page\" line"));
             place(s, QRect(QPoint(0, 0), out_.pageSize), {});
         }
     }
@@ -571,7 +569,6 @@ private:
     LayoutDescription& out_;
     QString includeFolder_;
     std::map<QString, std::vector<Attribute>> styles_;
-    std::vector<Statement> placedBeforePage_;
 };
 
 }  // namespace
