@@ -91,8 +91,11 @@ Table& Session::query(const Query& q, const QString& intoAlias)
             row.emplace_back(int(i), sourceFile->value(recno, selected[i]));
             identity += sourceFile->text(recno, selected[i]).toUtf8() + '\0';
         }
-        if (q.distinct && !identity.isEmpty() && (seen.contains(identity) || (seen.insert(identity), false)))
-            continue;
+        if (q.distinct) {
+            if (seen.contains(identity))
+                continue;
+            seen.insert(identity);
+        }
         values.push_back(std::move(row));
     }
 

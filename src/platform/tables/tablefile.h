@@ -2,7 +2,10 @@
 // One table file open in this process, shared by every Table (work area)
 // that opens the same canonical path: its layout, rows, memo file, index
 // tags and operating-system lock. Every change is written through to disk
-// before the call returns; rows are kept in memory for reading.
+// before the call returns; rows are kept in memory for reading, so rows
+// another program appends are seen when the table is next opened. The index
+// tags' definitions live in a small text file beside the table (<name>.tags),
+// as a dBase III file has no place for them.
 
 #include "platform/tables/dbfformat.h"
 #include "platform/tables/fileio.h"
