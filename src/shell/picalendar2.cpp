@@ -79,15 +79,27 @@ picalendar2::~picalendar2() = default;
 
 void picalendar2::openTables()
 {
+    for (const QString& name : kTables)
+        guarded([&] { tables().open(name); });
+}
+
+void picalendar2::guarded(const std::function<void()>& work)
+{
+    // A table that cannot be read or written ends the action with its message;
+    // the launcher itself stays usable.
     try {
-        for (const QString& name : kTables)
-            tables().open(name);
+        work();
     } catch (const tables::TableError& e) {
         services().message("Orlenda", QString::fromStdString(e.what()), ui::Icon::Stop);
     }
 }
 
 void picalendar2::writeVersion()
+{
+    guarded([&] { storeVersion(); });
+}
+
+void picalendar2::storeVersion()
 {
     tables::Table* packrat = tables().find("packrat");
     if (!packrat)
@@ -425,6 +437,11 @@ bool picalendar2::runChild(const ScreenFactory& factory, const QVariantList& val
 
 void picalendar2::createNew(ProjectKind kind)
 {
+    guarded([&] { createProject(kind); });
+}
+
+void picalendar2::createProject(ProjectKind kind)
+{
     const KindEntry& entry = screens_.kinds.entry(kind);
     if (!entry.creationDialog) {
         notAvailable(QString("new %1 dialog").arg(entry.kindText));
@@ -449,6 +466,11 @@ void picalendar2::createNew(ProjectKind kind)
 
 void picalendar2::openProject()
 {
+    guarded([&] { openCurrent(); });
+}
+
+void picalendar2::openCurrent()
+{
     if (whichproject_.trimmed().isEmpty())
         return;
     const std::optional<QString> kindText = ProjectStore(tables(), paths()).kindOf(whichproject_);
@@ -465,6 +487,11 @@ void picalendar2::openProject()
 }
 
 void picalendar2::deleteProject()
+{
+    guarded([&] { deleteCurrent(); });
+}
+
+void picalendar2::deleteCurrent()
 {
     if (whichproject_.trimmed().isEmpty())
         return;
@@ -497,6 +524,11 @@ void picalendar2::openSettings()
 }
 
 void picalendar2::requery()
+{
+    guarded([&] { fillList(); });
+}
+
+void picalendar2::fillList()
 {
     if (!list_ || !tables().isOpen("lastpick"))
         return;

@@ -6,6 +6,8 @@
 #include "platform/ui/screen.h"
 #include "shell/projectkinds.h"
 
+#include <functional>
+
 class QFrame;
 class QTabWidget;
 class QTreeWidget;
@@ -44,6 +46,12 @@ protected:
 private:
     void openTables();
     void writeVersion();
+    void storeVersion();
+    void createProject(ProjectKind kind);
+    void openCurrent();
+    void deleteCurrent();
+    void fillList();
+    void guarded(const std::function<void()>& work);
     void build();
     QWidget* buildCalendarsTab();
     QWidget* buildBooksTab();

@@ -106,6 +106,20 @@ TEST_F(LauncherTest, OpeningListsTheSavedProjectsByCharacterCodeAndWritesTheVers
     EXPECT_EQ(shared.qvbackcolor, ui::kWhite);
 }
 
+TEST_F(LauncherTest, ATableThatCannotBeOpenedIsReportedAndTheListStillWorks)
+{
+    QFile(paths.dataDir() + "/pposter.dbf").resize(10);  // a torn file
+    registry({{"Ann", "Wall Calendar"}});
+    launcher();
+    const auto messages = services.shown(ui::Shown::Kind::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].icon, ui::Icon::Stop);
+    EXPECT_TRUE(messages[0].text.contains("pposter")) << messages[0].text.toStdString();
+    using Row = std::pair<QString, QString>;
+    EXPECT_EQ(listed(), (std::vector<Row>{{"Ann", "Wall Calendar"}}));
+    EXPECT_EQ(packratMisc(), "907");
+}
+
 TEST_F(LauncherTest, CreateNewCancelledMakesNoRowAndOpensNoDesigner)
 {
     screens.kinds.setCreationDialog(ProjectKind::Wall, creationGiving("   "));
