@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -128,6 +129,70 @@ TEST_F(EngineFixture, TheRenderingLevelIsKeptAsTheScreensSetIt)
     EXPECT_EQ(engine.level(), ReportEngine::kCurrentLevel);
     engine.setLevel(ReportEngine::kCompatibleLevel);
     EXPECT_EQ(engine.level(), 80);
+}
+
+}  // namespace
+}  // namespace orl::report
+
+namespace orl::report {
+namespace {
+
+// The shipped dates page, built by the build tool and run for March 2026.
+TEST_F(EngineFixture, TheShippedDatesPagePrintsAMonth)
+{
+    const test::ProcessResult built = runTool(ORLENDA_LAYOUTS_TOOL,
+        {QStringLiteral(ORLENDA_SOURCE_DIR) + "/data/layouts", dir.file("built"), paths.sourcesDir()});
+    ASSERT_EQ(built.exitCode, 0) << built.output.toStdString();
+
+    tables::Schema days;
+    days.name = "days";
+    for (const char* d : {"sun", "mon", "tue", "wed", "thu", "fri", "sat"})
+        days.fields.push_back({d, tables::FieldType::Text, 5, 0});
+    tables::Session::create(paths.dataDir() + "/days.dbf", days);
+    session.open("days").appendValues({{"sun", "Sun"}, {"mon", "Mon"}, {"tue", "Tue"}, {"wed", "Wed"},
+                                       {"thu", "Thu"}, {"fri", "Fri"}, {"sat", "Sat"}});
+    tables::Schema buffer;
+    buffer.name = "buffer";
+    for (int n = 1; n <= 38; ++n)
+        buffer.fields.push_back({QString("sedit%1").arg(n), tables::FieldType::Memo, 10, 0});
+    tables::Session::create(paths.dataDir() + "/buffer.dbf", buffer);
+    session.close("phonenumbers");
+    tables::Table& cells = session.open("buffer", "phonenumbers");
+    cells.append();
+    // March 2026 begins on a Sunday: day d lies in cell d.
+    cells.replace("sedit17", "St Patrick's\rDinner");
+    cells.replace("sedit31", "Month end");
+    screen.set("pickedmonth", "March").set("startyear", 2026);
+    for (int n = 1; n <= 38; ++n) {
+        screen.set(QString("sday%1").arg(n), n <= 31 ? QVariant(n) : QVariant(" "));
+        if (n <= 37)
+            screen.set(QString("dimg%1").arg(n), n == 17 ? "ProjectImages\\Garden_01Image01.png" : "");
+    }
+
+    PdfWriter writer;
+    const QString file = paths.pdfDir() + "/dmarzdates.Pdf";
+    ASSERT_EQ(writer.setOutput(file), 0);
+    ASSERT_TRUE(engine.run("walldates1", source(), writer));
+    ASSERT_TRUE(writer.finalise());
+    EXPECT_TRUE(engine.problems().messages().isEmpty()) << engine.problems().messages().join('\n').toStdString();
+
+    EXPECT_EQ(pdfInfoLine(file, "Page size"), "812.88 x 632.88 pts");
+    const QString text = runTool("pdftotext", {"-layout", file, "-"}).output;
+    EXPECT_TRUE(text.contains("March 2026")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Sun\\s+Mon\\s+Tue\\s+Wed\\s+Thu\\s+Fri\\s+Sat")));
+    EXPECT_TRUE(text.contains(QRegularExpression("\\b1\\s+2\\s+3\\s+4\\s+5\\s+6\\s+7\\b")));
+    EXPECT_TRUE(text.contains("St Patrick's"));
+    EXPECT_TRUE(text.contains("Dinner"));
+    EXPECT_TRUE(text.contains("Month end"));
+    EXPECT_FALSE(text.contains("32"));
+    // The day picture of cell 17 (third row, third column) is on the page.
+    const QImage shown = renderPdfPage(file, 20);
+    const QRectF cell(20 * (0.4 + 2 * 10.49 / 7), 20 * (1.3 + 2 * 7.1 / 6), 20 * 10.49 / 7, 20 * 7.1 / 6);
+    int green = 0;
+    for (int y = int(cell.top()); y < int(cell.bottom()); ++y)
+        for (int x = int(cell.left()); x < int(cell.right()); ++x)
+            green += near(shown.pixelColor(x, y), Qt::green, 60) ? 1 : 0;
+    EXPECT_GT(green, 20);
 }
 
 }  // namespace
