@@ -85,6 +85,7 @@ TEST_F(Interchange, AnIndependentReaderReadsOurFileWithItsMemos)
 import sys, json, dbfread
 table = dbfread.DBF(sys.argv[1], encoding='utf-8', char_decode_errors='strict')
 print(json.dumps({'version': table.header.dbversion, 'driver': table.header.language_driver,
+                  'updated': table.date.isoformat(),
                   'rows': [{k: (v.isoformat() if hasattr(v, 'isoformat') else v) for k, v in r.items()}
                            for r in table]}))
 )",
@@ -93,6 +94,7 @@ print(json.dumps({'version': table.header.dbversion, 'driver': table.header.lang
     const QJsonObject read = QJsonDocument::fromJson(run.out.toUtf8()).object();
     EXPECT_EQ(read["version"].toInt(), 0x83);
     EXPECT_EQ(read["driver"].toInt(), 0);
+    EXPECT_EQ(read["updated"].toString(), QDate::currentDate().toString(Qt::ISODate));
     const QJsonArray readRows = read["rows"].toArray();
     ASSERT_EQ(readRows.size(), qsizetype(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) {
