@@ -8,7 +8,7 @@ namespace orl::imaging {
 
 void drawText(QImage& picture, const TextSpec& spec, double pictureScale)
 {
-    if (spec.text.isEmpty() || picture.isNull())
+    if (spec.text.isEmpty() || picture.isNull() || spec.rect.width() <= 0 || spec.rect.height() <= 0)
         return;
     detail::makeRgb32(picture);
     QPainter painter(&picture);

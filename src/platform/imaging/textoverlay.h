@@ -12,7 +12,7 @@ struct TextSpec {
     QString text;
     QRect rect;               // in layout units (see drawText)
     QString fontFamily = "Arial";
-    int pointSize = 14;       // at 96 layout units to the inch
+    double pointSize = 14;    // at 96 layout units to the inch
     QColor colour = Qt::black;
     bool wordWrap = true;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
@@ -21,7 +21,8 @@ struct TextSpec {
 
 // Draws `spec` into the picture, where one layout unit is `pictureScale`
 // picture pixels, so a text laid out on the picture as displayed lands on
-// the same place of the full-size picture. An empty text draws nothing.
+// the same place of the full-size picture. An empty text, or a rectangle
+// without area, draws nothing.
 void drawText(QImage& picture, const TextSpec& spec, double pictureScale = 1.0);
 
 }  // namespace orl::imaging

@@ -1,0 +1,469 @@
+#include "pictures/picturedialog.h"
+
+#include "pictures/buttonfaces.h"
+#include "pictures/effectbuttons.h"
+#include "pictures/flagfile.h"
+#include "platform/imaging/dialogeffects.h"
+#include "platform/imaging/jpegwriter.h"
+#include "platform/imaging/picturecache.h"
+#include "platform/imaging/picturefile.h"
+#include "platform/imaging/pictureview.h"
+#include "platform/paths/paths.h"
+#include "platform/ui/colour.h"
+#include "platform/ui/services.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace orl::pictures {
+namespace {
+
+constexpr int kZoomStep = 2;
+
+// Effects on a large photo take a moment; the pointer says so.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+struct ScrollButton {
+    const char* objectName;
+    Face face;
+    int dx;
+    int dy;
+};
+
+constexpr ScrollButton kScrollButtons[] = {
+    {"scrollUp", Face::ArrowUp, 0, -1},          {"scrollDown", Face::ArrowDown, 0, 1},
+    {"scrollLeft", Face::ArrowLeft, -1, 0},      {"scrollRight", Face::ArrowRight, 1, 0},
+    {"scrollFastUp", Face::FastUp, 0, -20},      {"scrollFastDown", Face::FastDown, 0, 20},
+    {"scrollFastLeft", Face::FastLeft, -20, 0},  {"scrollFastRight", Face::FastRight, 20, 0},
+};
+
+// "face,size,letters" from the font picker: the face may hold commas.
+bool parseFontAnswer(const QString& answer, QString& face, double& size)
+{
+    const QStringList parts = answer.split(',');
+    if (parts.size() < 3)
+        return false;
+    bool ok = false;
+    size = parts.at(parts.size() - 2).trimmed().toDouble(&ok);
+    face = parts.mid(0, parts.size() - 2).join(',').trimmed();
+    return ok && size > 0 && !face.isEmpty();
+}
+
+}  // namespace
+
+PictureDialog::PictureDialog(const PictureDialogSettings& settings, ui::Screen& opener,
+                             const QString& target)
+    : ui::Screen(opener.context(), {target}, opener.tables(), &opener),
+      settings_(settings),
+      whattocallfile_(target),
+      flags_(std::make_unique<FlagFile>(opener.tables()))
+{
+    setObjectName(settings.name);
+    setWindowTitle(settings.caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    buildControls();
+}
+
+PictureDialog::~PictureDialog() = default;
+
+QPushButton* PictureDialog::button(const QString& objectName, const QString& caption)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void PictureDialog::buildControls()
+{
+    auto* zoomIn = button("zoomIn", {});
+    zoomIn->setToolTip("Zoom In");
+    zoomIn->setIcon(faceIcon(paths(), Face::ZoomIn));
+    connect(zoomIn, &QPushButton::clicked, this, [this] { zoom(kZoomStep); });
+    auto* zoomOut = button("zoomOut", {});
+    zoomOut->setToolTip("Zoom Out");
+    zoomOut->setIcon(faceIcon(paths(), Face::ZoomOut));
+    connect(zoomOut, &QPushButton::clicked, this, [this] { zoom(-kZoomStep); });
+
+    save_ = button("save", "  Save");
+    save_->setIcon(faceIcon(paths(), Face::Save));
+    save_->setEnabled(false);
+    connect(save_, &QPushButton::clicked, this, &PictureDialog::save);
+    auto* cancel = button("cancel", "Cancel");
+    connect(cancel, &QPushButton::clicked, this, [this] { done(Rejected); });
+    auto* different = button("selectDifferent", " Select Different Image");
+    different->setIcon(faceIcon(paths(), Face::Browse));
+    connect(different, &QPushButton::clicked, this, &PictureDialog::selectDifferentImage);
+
+    zoomNotice_ = new QLabel("Must Zoom In Image before you can Save", this);
+    zoomNotice_->setObjectName("zoomNotice");
+    zoomNotice_->setWordWrap(true);
+    zoomNotice_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    zoomNotice_->setMargin(4);
+    zoomNotice_->setMaximumWidth(220);
+    zoomNotice_->setVisible(false);
+    hint_ = new QLabel(settings_.hint, this);
+    hint_->setObjectName("hintLabel");
+    hint_->setWordWrap(true);
+    hint_->setMaximumWidth(220);
+    hint_->setVisible(false);
+
+    auto* zoomRow = new QHBoxLayout;
+    zoomRow->addWidget(zoomIn);
+    zoomRow->addWidget(zoomOut);
+    zoomRow->addStretch();
+    auto* notices = new QVBoxLayout;
+    if (settings_.zoomNotice)
+        notices->addWidget(zoomNotice_);
+    if (!settings_.hint.isEmpty())
+        notices->addWidget(hint_);
+    zoomRow->addLayout(notices);
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(different);
+    commands->addStretch();
+    commands->addWidget(save_);
+    commands->addWidget(cancel);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildViewWithScrollButtons(), 0, Qt::AlignHCenter);
+    left->addLayout(zoomRow);
+    left->addStretch();
+    left->addLayout(commands);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(buildEffectsGroup());
+    if (settings_.textPanel)
+        right->addWidget(buildTextPanel());
+    right->addStretch();
+
+    auto* main = new QHBoxLayout(this);
+    main->addLayout(left);
+    main->addLayout(right);
+    if (!settings_.zoomNotice)
+        zoomNotice_->hide();
+    if (settings_.hint.isEmpty())
+        hint_->hide();
+}
+
+QWidget* PictureDialog::buildViewWithScrollButtons()
+{
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    view_ = new imaging::PictureView(settings_.viewSize(), box);
+    view_->setObjectName("view");
+
+    std::map<QString, QPushButton*> scroll;
+    for (const ScrollButton& s : kScrollButtons) {
+        auto* b = button(s.objectName, {});
+        b->setIcon(faceIcon(paths(), s.face));
+        b->setFixedSize(30, 30);
+        connect(b, &QPushButton::clicked, this, [this, dx = s.dx, dy = s.dy] { view_->scrollBy(dx, dy); });
+        scroll[s.objectName] = b;
+    }
+    auto pair = [&](const char* first, const char* second, Qt::Orientation o) {
+        auto* w = new QWidget(box);
+        QBoxLayout* l = o == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(w))
+                                            : static_cast<QBoxLayout*>(new QVBoxLayout(w));
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(2);
+        l->addWidget(scroll[first]);
+        l->addWidget(scroll[second]);
+        return w;
+    };
+    grid->addWidget(pair("scrollFastUp", "scrollUp", Qt::Horizontal), 0, 1, Qt::AlignHCenter);
+    grid->addWidget(pair("scrollFastLeft", "scrollLeft", Qt::Horizontal), 1, 0, Qt::AlignVCenter);
+    grid->addWidget(view_, 1, 1, Qt::AlignCenter);
+    grid->addWidget(pair("scrollRight", "scrollFastRight", Qt::Horizontal), 1, 2, Qt::AlignVCenter);
+    grid->addWidget(pair("scrollDown", "scrollFastDown", Qt::Horizontal), 2, 1, Qt::AlignHCenter);
+    return box;
+}
+
+QWidget* PictureDialog::buildEffectsGroup()
+{
+    auto* group = new QGroupBox("  Image Effects  ", this);
+    group->setObjectName("effectsGroup");
+    auto* grid = new QGridLayout(group);
+    int index = 0;
+    for (const EffectButton& e : effectButtonsFor(settings_)) {
+        auto* b = button(e.objectName, e.caption);
+        b->setToolTip(e.tooltip);
+        if (e.face)
+            b->setIcon(faceIcon(paths(), *e.face));
+        if (e.effect)
+            connect(b, &QPushButton::clicked, this, [this, effect = *e.effect] { applyEffect(effect); });
+        else
+            connect(b, &QPushButton::clicked, this, &PictureDialog::reloadSource);
+        grid->addWidget(b, index / 2, index % 2);
+        ++index;
+    }
+    return group;
+}
+
+QWidget* PictureDialog::buildTextPanel()
+{
+    auto* group = new QGroupBox("  Add Text to Image ", this);
+    group->setObjectName("textPanel");
+    auto* layout = new QVBoxLayout(group);
+    textEdit_ = new QLineEdit(group);
+    textEdit_->setObjectName("textEdit");
+    connect(textEdit_, &QLineEdit::textChanged, this, [this](const QString& t) { stext_ = t; });
+    layout->addWidget(textEdit_);
+    auto* note = new QLabel("After typing in text, click on a button below to activate it.", group);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    auto* colour = button("textColor", "Color");
+    colour->setIcon(faceIcon(paths(), Face::FontColor));
+    connect(colour, &QPushButton::clicked, this, &PictureDialog::pickTextColour);
+    // "&&": a single "&" would underline the next letter as a shortcut.
+    auto* font = button("fontSize", "Font && Size");
+    font->setIcon(faceIcon(paths(), Face::FontSize));
+    connect(font, &QPushButton::clicked, this, &PictureDialog::pickFont);
+
+    struct BoxButton {
+        const char* objectName;
+        const char* caption;
+        std::optional<Face> face;
+        std::function<void(TextBox&)> change;
+    };
+    const BoxButton boxButtons[] = {
+        {"widthUp", "Textbox Width +", {}, [](TextBox& b) { b.changeWidth(TextBox::kStep); }},
+        {"widthDown", "Textbox Width -", {}, [](TextBox& b) { b.changeWidth(-TextBox::kStep); }},
+        {"heightUp", "Textbox Height +", {}, [](TextBox& b) { b.changeHeight(TextBox::kStep); }},
+        {"heightDown", "Textbox Height -", {}, [](TextBox& b) { b.changeHeight(-TextBox::kStep); }},
+        {"textUp", "", Face::ArrowUp, [](TextBox& b) { b.moveUp(); }},
+        {"textDown", "", Face::ArrowDown, [](TextBox& b) { b.moveDown(); }},
+        {"textLeft", "", Face::ArrowLeft, [](TextBox& b) { b.moveLeft(); }},
+        {"textRight", "", Face::ArrowRight, [](TextBox& b) { b.moveRight(); }},
+    };
+    auto* grid = new QGridLayout;
+    grid->addWidget(colour, 0, 0);
+    grid->addWidget(font, 0, 1);
+    auto* moves = new QGridLayout;
+    int sizeIndex = 0;
+    for (const BoxButton& spec : boxButtons) {
+        auto* b = button(spec.objectName, spec.caption);
+        if (spec.face) {
+            b->setIcon(faceIcon(paths(), *spec.face));
+            b->setFixedSize(30, 30);
+        }
+        connect(b, &QPushButton::clicked, this, [this, change = spec.change] {
+            change(textBox_);
+            redrawText();
+        });
+        const QString name = spec.objectName;
+        if (name == "textUp")
+            moves->addWidget(b, 0, 1);
+        else if (name == "textLeft")
+            moves->addWidget(b, 1, 0);
+        else if (name == "textRight")
+            moves->addWidget(b, 1, 2);
+        else if (name == "textDown")
+            moves->addWidget(b, 2, 1);
+        else {
+            grid->addWidget(b, 1 + sizeIndex / 2, sizeIndex % 2);
+            ++sizeIndex;
+        }
+    }
+    layout->addLayout(grid);
+    auto* moveRow = new QHBoxLayout;
+    moveRow->addStretch();
+    moveRow->addLayout(moves);
+    moveRow->addStretch();
+    layout->addLayout(moveRow);
+    return group;
+}
+
+bool PictureDialog::start()
+{
+    const auto target = paths().resolveInside(paths().projectImagesDir(), whattocallfile_);
+    if (!target) {
+        showProblem(QString("The picture cannot be saved as \"%1\": it lies outside the project "
+                            "pictures folder.")
+                        .arg(whattocallfile_));
+        return false;
+    }
+    targetPath_ = *target;
+
+    swhatfile_ = services().pickPictureFile();
+    if (swhatfile_.trimmed().isEmpty()) {
+        wehaveimage_ = false;
+        return false;
+    }
+    wehaveimage_ = true;
+    if (loadSource(swhatfile_, source_))
+        view_->setPicture(source_);
+    applyGate(GateStage::Load);
+    if (settings_.textPanel)
+        textBox_ = TextBox::atLoad(view_->displayedSize());
+    flags_->open();
+    return true;
+}
+
+bool PictureDialog::loadSource(const QString& file, QImage& into)
+{
+    const BusyCursor busy;
+    imaging::LoadedPicture loaded = imaging::loadPicture(file);
+    if (!loaded.ok()) {
+        showProblem(loaded.error);
+        return false;
+    }
+    into = std::move(loaded.image);
+    return true;
+}
+
+void PictureDialog::showProblem(const QString& text)
+{
+    services().message(settings_.caption, text, ui::Icon::Exclamation);
+}
+
+void PictureDialog::applyGate(GateStage stage)
+{
+    // A picture the view does not show has no displayed size, so it never passes.
+    const GateOutcome outcome = runGate(settings_, stage, view_->displayedSize());
+    save_->setEnabled(outcome.saveEnabled);
+    if (outcome.noticeShown)
+        zoomNotice_->setVisible(*outcome.noticeShown);
+    if (outcome.hintShown)
+        hint_->setVisible(*outcome.hintShown);
+}
+
+void PictureDialog::zoom(int step)
+{
+    view_->zoomBy(step);
+    applyGate(GateStage::Zoom);
+}
+
+void PictureDialog::applyEffect(imaging::Effect effect)
+{
+    const BusyCursor busy;
+    const double unit = imaging::viewUnit(view_->geometry());
+    const quint64 seed = QRandomGenerator::global()->generate64();
+    view_->changePicture([&](QImage& picture) { imaging::applyEffect(picture, effect, unit, seed); });
+}
+
+void PictureDialog::reloadSource()
+{
+    if (!source_.isNull())
+        view_->setPicture(source_);
+}
+
+void PictureDialog::selectDifferentImage()
+{
+    const QString answer = services().pickPictureFile();
+    if (answer.trimmed().isEmpty())
+        return;
+    QImage picked;
+    if (!loadSource(answer, picked))
+        return;
+    swhatfile_ = answer;
+    source_ = std::move(picked);
+    view_->setPicture(source_);
+    applyGate(GateStage::NewPick);
+}
+
+void PictureDialog::redrawText()
+{
+    if (source_.isNull())
+        return;
+    const imaging::RepaintSuspension suspension(*view_);
+    view_->setPicture(source_);
+    const double pictureScale = 1.0 / view_->geometry().fittedScale();
+    const imaging::TextSpec spec = textBox_.spec(stext_);
+    view_->changePicture([&](QImage& picture) { imaging::drawText(picture, spec, pictureScale); });
+}
+
+void PictureDialog::pickTextColour()
+{
+    const int picked = services().pickColor();
+    if (picked < 0)
+        return;
+    textBox_.colour = ui::toQColor(picked);
+    redrawText();
+}
+
+void PictureDialog::pickFont()
+{
+    const QString answer = services().pickFont({QString(), 10, QString()});
+    QString face;
+    double size = 0;
+    if (answer.isEmpty() || !parseFontAnswer(answer, face, size))
+        return;
+    textBox_.fontName = face;
+    textBox_.fontSize = size;
+    redrawText();
+}
+
+void PictureDialog::save()
+{
+    if (!save_->isEnabled())
+        return;
+    const QImage cropped = view_->crop();
+    const int factor = qualityFactorFor(settings_, imaging::fileSizeOnDisk(swhatfile_));
+    QDir().mkpath(QFileInfo(targetPath_).absolutePath());
+    const imaging::SaveResult result = imaging::saveJpeg(cropped, targetPath_, factor);
+    if (!result.ok()) {
+        showProblem(result.error);
+        return;
+    }
+    imaging::dropCachedCopies(targetPath_);
+    flags_->setFormran();
+    done(Accepted);
+}
+
+void PictureDialog::onActivated()
+{
+    if (!wehaveimage_)
+        close();
+}
+
+void PictureDialog::onClosing() { flags_->close(); }
+
+PictureDialog* openPictureDialog(PictureDialogKind kind, ui::Screen& opener, const QString& target)
+{
+    auto* dialog = new PictureDialog(settingsFor(kind), opener, target);
+    QObject::connect(dialog, &ui::Screen::closed, dialog, &QObject::deleteLater);
+    // Queued, so that the opener's own code after this call runs first, as
+    // it would when the window manager hands the activation back.
+    QObject::connect(dialog, &ui::Screen::closed, &opener, [&opener] {
+        QTimer::singleShot(0, &opener, [&opener] {
+            opener.activateWindow();
+            opener.activate();
+        });
+    });
+    QObject::connect(&opener, &ui::Screen::closed, dialog, &QWidget::close);
+
+    if (!dialog->start()) {
+        dialog->done(QDialog::Rejected);
+        return nullptr;
+    }
+    dialog->adjustSize();
+    dialog->showModeless();
+    if (const QScreen* screen = dialog->screen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+    return dialog;
+}
+
+}  // namespace orl::pictures
