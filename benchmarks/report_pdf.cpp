@@ -1,0 +1,252 @@
+// PDF writing: a page with a 24-megapixel photo filling half of it, against
+// the time to decode that photo once; and a twelve-page calendar in one file.
+// "peak_MB" is the process's peak resident memory during the benchmark.
+#include "platform/report/layoutsource.h"
+#include "platform/report/page.h"
+#include "platform/report/pdfwriter.h"
+#include "platform/report/problems.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace orl::report;
+
+// Text and fonts need a GUI application; the benchmark main makes none.
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "orlenda_benchmarks";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+const QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A 6000 x 4000 photo with the detail of a real one (a camera-sized file).
+QString photoFile(bool oriented)
+{
+    static const QByteArray jpeg = [] {
+        QImage image(6000, 4000, QImage::Format_RGB32);
+        QPainter p(&image);
+        QLinearGradient sky(0, 0, 0, 2400);
+        sky.setColorAt(0, QColor(40, 90, 200));
+        sky.setColorAt(1, QColor(190, 220, 250));
+        p.fillRect(image.rect(), sky);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 400; ++i) {
+            p.setBrush(QColor::fromHsv((i * 37) % 360, 120 + i % 100, 80 + (i * 13) % 170));
+            p.drawEllipse(QPoint((i * 997) % 6000, 1600 + (i * 631) % 2400), 40 + i % 160, 30 + i % 90);
+        }
+        p.end();
+        QRandomGenerator noise(7);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int n = int(noise.bounded(24)) - 12;
+                const QRgb c = line[x];
+                line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
+            }
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG", 92);
+        return bytes;
+    }();
+    const QString path = folder().filePath(oriented ? "oriented.jpg" : "photo.jpg");
+    if (!QFile::exists(path)) {
+        QByteArray bytes = jpeg;
+        if (oriented) {
+            // An EXIF turn (orientation 3, upside down) sends it down the decoding path.
+            const QByteArray exif = QByteArray::fromHex(
+                "ffe10022457869660000" "49492a0008000000" "0100" "120103000100000003000000" "00000000");
+            bytes = bytes.left(2) + exif + bytes.mid(2);
+        }
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+    return path;
+}
+
+// Linux: reset the peak, then read it.
+void resetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+double peakMemoryMB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+void decodePhoto(benchmark::State& state)
+{
+    const QString path = photoFile(false);
+    resetPeakMemory();
+    for (auto _ : state) {
+        QImageReader reader(path);
+        reader.setAllocationLimit(1024);
+        const QImage image = reader.read();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["peak_MB"] = peakMemoryMB();
+}
+
+// An 11.29 x 8.79 inch page; the photo fills its left half.
+Layout photoPage(const QString& path)
+{
+    const LayoutDescription d = parseLayoutDescription(
+        QString("page 11.29in 8.79in\n"
+                "picture 0 0 50% 100% scale=clip expr=\"'%1'\"\n"
+                "field 6in 1in 4in 1in expr='\"Our summer\"' size=24\n").arg(path),
+        "photopage");
+    return d.toLayout();
+}
+
+void writePhotoPage(benchmark::State& state, bool oriented)
+{
+    ensureApplication();
+    const Layout layout = photoPage(photoFile(oriented));
+    ProblemLog problems;
+    RunValues values;
+    values.pictureFile = [](const QString& stored) { return stored; };
+    const QString out = folder().filePath("photopage.pdf");
+    resetPeakMemory();
+    for (auto _ : state) {
+        PdfWriter writer;
+        writer.setPaperSize(112900, 87900);
+        writer.setNoViewer(true);
+        if (writer.setOutput(out) != 0)
+            state.SkipWithError("cannot open the output");
+        writer.addPage(runLayout(layout, values, problems));
+        if (!writer.finalise())
+            state.SkipWithError(writer.lastError().toStdString().c_str());
+    }
+    state.counters["peak_MB"] = peakMemoryMB();
+    state.counters["file_MB"] = QFileInfo(out).size() / 1048576.0;
+}
+
+// Twelve month pages of the shipped dates layout, each with day texts.
+class MonthValues : public orl::report::ScreenValues {
+public:
+    int month = 1;
+    QVariant screenValue(const QString& name, int) const override
+    {
+        const QString n = name.toLower();
+        if (n == "pickedmonth")
+            return QDate(2026, month, 1).toString("MMMM");
+        if (n == "startyear")
+            return 2026;
+        if (n.startsWith("sday")) {
+            const int cell = n.mid(4).toInt();
+            const int day = cell - QDate(2026, month, 1).dayOfWeek() % 7;
+            return day >= 1 && day <= QDate(2026, month, 1).daysInMonth() ? QVariant(day) : QVariant(" ");
+        }
+        if (n.startsWith("dimg"))
+            return QString();
+        return {};
+    }
+};
+
+class DayTexts : public orl::report::TableValues {
+public:
+    Result tableValue(const QString& alias, const QString& field) const override
+    {
+        if (alias.compare("days", Qt::CaseInsensitive) == 0)
+            return {Status::Found, field.left(1).toUpper() + field.mid(1, 2).toLower()};
+        const int cell = field.mid(5).toInt();
+        return {Status::Found, cell % 3 == 0 ? QString("Meeting at 10\rDinner with Ann") : QString()};
+    }
+};
+
+void writeTwelveMonths(benchmark::State& state)
+{
+    ensureApplication();
+    const QString source = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../data/layouts/walldates1.layout";
+    const Layout layout = readLayoutDescription(source).toLayout();
+    MonthValues screen;
+    DayTexts tables;
+    ProblemLog problems;
+    RunValues values{&tables, &screen, {}};
+    const QString out = folder().filePath("calendar.pdf");
+    resetPeakMemory();
+    for (auto _ : state) {
+        PdfWriter writer;
+        writer.setNoViewer(true);
+        writer.setOutput(out);
+        for (int m = 1; m <= 12; ++m) {
+            screen.month = m;
+            writer.addPage(runLayout(layout, values, problems));
+        }
+        if (!writer.finalise())
+            state.SkipWithError(writer.lastError().toStdString().c_str());
+    }
+    state.counters["peak_MB"] = peakMemoryMB();
+    state.counters["file_MB"] = QFileInfo(out).size() / 1048576.0;
+}
+
+// Twelve photo pages in one file, a different 24-megapixel photo on each.
+void writeTwelvePhotoPages(benchmark::State& state)
+{
+    ensureApplication();
+    std::vector<Layout> pages;
+    for (int m = 1; m <= 12; ++m) {
+        const QString copy = folder().filePath(QString("month%1.jpg").arg(m));
+        if (!QFile::exists(copy))
+            QFile::copy(photoFile(false), copy);
+        pages.push_back(photoPage(copy));
+    }
+    ProblemLog problems;
+    RunValues values;
+    values.pictureFile = [](const QString& stored) { return stored; };
+    const QString out = folder().filePath("photos.pdf");
+    resetPeakMemory();
+    for (auto _ : state) {
+        PdfWriter writer;
+        writer.setNoViewer(true);
+        writer.setOutput(out);
+        for (const Layout& layout : pages)
+            writer.addPage(runLayout(layout, values, problems));
+        if (!writer.finalise())
+            state.SkipWithError(writer.lastError().toStdString().c_str());
+    }
+    state.counters["peak_MB"] = peakMemoryMB();
+    state.counters["file_MB"] = QFileInfo(out).size() / 1048576.0;
+}
+
+}  // namespace
+
+BENCHMARK(decodePhoto)->Name("report/decode_24MP_jpeg")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(writePhotoPage, carried, false)
+    ->Name("report/pdf_page_24MP_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(writePhotoPage, decoded, true)
+    ->Name("report/pdf_page_24MP_photo_decoded")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(writeTwelveMonths)->Name("report/pdf_twelve_month_calendar")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(writeTwelvePhotoPages)->Name("report/pdf_twelve_photo_pages")->Unit(benchmark::kMillisecond)->Iterations(3);
