@@ -132,8 +132,7 @@ std::vector<Statement> readStatements(const QString& text, const QString& file)
             grids.push_back(std::move(s));
             open.push_back(&grids.back().children);
         } else {
-            if (grids.size() > 0 && (s.keyword == QLatin1String("page") || s.keyword == QLatin1String("style")
-                                     || s.keyword == QLatin1String("include")))
+            if (grids.size() > 0 && (s.keyword == QLatin1String("page") || s.keyword == QLatin1String("style")))
                 s.fail(QStringLiteral("\"%1\" cannot stand inside a grid").arg(s.keyword));
             open.back()->push_back(std::move(s));
         }
@@ -362,10 +361,10 @@ class Builder {
 public:
     Builder(LayoutDescription& out, QString includeFolder) : out_(out), includeFolder_(std::move(includeFolder)) {}
 
-    void build(const std::vector<Statement>& statements, int depth = 0)
+    void build(const std::vector<Statement>& statements, int depth = 0, const Variables& vars = {})
     {
         for (const Statement& s : statements)
-            topLevel(s, depth);
+            topLevel(s, depth, vars);
     }
 
     void finish(const QString& file)
@@ -375,7 +374,7 @@ public:
     }
 
 private:
-    void topLevel(const Statement& s, int depth)
+    void topLevel(const Statement& s, int depth, const Variables& vars)
     {
         if (s.keyword == QLatin1String("page")) {
             if (!out_.pageSize.isEmpty())
@@ -398,15 +397,30 @@ private:
             }
             styles_[name] = s.attributes;
         } else if (s.keyword == QLatin1String("include")) {
-            include(s, depth);
+            build(readInclude(substituted(s, vars), depth), depth + 1, includeVariables(s, vars));
         } else {
             if (out_.pageSize.isEmpty() && s.positional.join(QString()).contains(u'%'))
                 s.fail(QStringLiteral("objects with %-lengths must come after the \"page\" line"));
-            place(s, QRect(QPoint(0, 0), out_.pageSize), {});
+            place(s, QRect(QPoint(0, 0), out_.pageSize), vars);
         }
     }
 
-    void include(const Statement& s, int depth)
+    // An include's settings are values its statements reach as {name}, so
+    // one description serves several layouts, and inside a grid every cell.
+    static Variables includeVariables(const Statement& raw, const Variables& outer)
+    {
+        const Statement s = substituted(raw, outer);
+        Variables vars = outer;
+        for (const Attribute& a : s.attributes) {
+            if (a.flag)
+                s.fail(QStringLiteral("\"%1\" needs a value (%1=...)").arg(a.key));
+            if (a.key != QLatin1String("only"))
+                vars[a.key] = a.value;
+        }
+        return vars;
+    }
+
+    std::vector<Statement> readInclude(const Statement& s, int depth)
     {
         const QString name = s.positional[0];
         if (includeFolder_.isEmpty())
@@ -418,11 +432,28 @@ private:
         QFile file(includeFolder_ + u'/' + name);
         if (!file.open(QIODevice::ReadOnly))
             s.fail(QStringLiteral("cannot read the included file \"%1\"").arg(name));
-        build(readStatements(QString::fromUtf8(file.readAll()), name), depth + 1);
+        return readStatements(QString::fromUtf8(file.readAll()), name);
+    }
+
+    void placeIncluded(const Statement& raw, const QRect& parent, const Variables& vars)
+    {
+        const auto statements = readInclude(substituted(raw, vars), includeDepth_);
+        const Variables inner = includeVariables(raw, vars);
+        ++includeDepth_;
+        for (const Statement& child : statements) {
+            if (child.keyword == QLatin1String("page") || child.keyword == QLatin1String("style"))
+                child.fail(QStringLiteral("\"%1\" cannot stand inside a grid").arg(child.keyword));
+            place(child, parent, inner);
+        }
+        --includeDepth_;
     }
 
     void place(const Statement& raw, const QRect& parent, const Variables& vars)
     {
+        if (raw.keyword == QLatin1String("include")) {
+            placeIncluded(raw, parent, vars);
+            return;
+        }
         const Statement s = substituted(raw, vars);
         if (s.keyword == QLatin1String("grid")) {
             placeGrid(s, raw.children, parent, vars);
@@ -568,6 +599,7 @@ private:
 
     LayoutDescription& out_;
     QString includeFolder_;
+    int includeDepth_ = 0;  // of the includes being placed inside grids
     std::map<QString, std::vector<Attribute>> styles_;
 };
 

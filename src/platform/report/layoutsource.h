@@ -10,7 +10,8 @@
 //
 //   page 11.29in 8.79in
 //   style day font=Arial size=9 style=bold color=0,0,0
-//   include wallstyles.inc                 (statements of another file here)
+//   include wallstyles.inc [img=WL_IMG]    (statements of another file here,
+//                                           {img} replaced; in a grid, in every cell)
 //   label   X Y W H text="Sunday"  [font= size= style= color= align= wrap]
 //   field   X Y W H expr=SCREEN.pickedmonth  [as label]
 //   rect    X Y W H [role=6 filled fill=r,g,b color=r,g,b pen=1 curve=20]

@@ -4,7 +4,11 @@
 #include "platform/report/layout.h"
 #include "platform/report/problems.h"
 
+#include "platform/report/picturedrawer.h"
+
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace orl::report {
 
@@ -40,6 +44,27 @@ void paintPage(const Page& page, QPainter& painter, const UnitScale& scale, Pict
     const PaintContext context{scale, pictures};
     for (const auto& item : page.items)
         item->paint(painter, context);
+}
+
+}  // namespace orl::report
+
+namespace orl::report {
+
+QImage renderPage(const Page& page, double dotsPerInch)
+{
+    const QSizeF pixels = UnitScale(dotsPerInch).toDevice(page.size);
+    QImage image(std::max(1, int(std::lround(pixels.width()))), std::max(1, int(std::lround(pixels.height()))),
+                 QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    RasterPictureDrawer pictures;
+    paintPage(page, painter, UnitScale(dotsPerInch), pictures);
+    return image;
 }
 
 }  // namespace orl::report

@@ -6,6 +6,7 @@
 #include "platform/report/expression.h"
 #include "platform/report/pageitem.h"
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -39,5 +40,9 @@ Page runLayout(const Layout& layout, const RunValues& values, ProblemLog& proble
 // Paints the page with its top-left corner at the painter's origin; the
 // scale maps units to the painter's pixels. The one painter of every target.
 void paintPage(const Page& page, QPainter& painter, const UnitScale& scale, PictureDrawer& pictures);
+
+// The page as a white image at `dotsPerInch`: the preview's page, and the
+// on-screen pages and thumbnails drawn from a layout.
+QImage renderPage(const Page& page, double dotsPerInch);
 
 }  // namespace orl::report

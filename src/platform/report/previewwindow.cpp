@@ -1,7 +1,5 @@
 #include "platform/report/previewwindow.h"
 
-#include "platform/report/picturedrawer.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -26,20 +24,7 @@ public:
 
     void render(const Page& page, double dotsPerInch)
     {
-        const QSizeF pixels = UnitScale(dotsPerInch).toDevice(page.size);
-        QImage image(std::max(1, int(std::lround(pixels.width()))),
-                     std::max(1, int(std::lround(pixels.height()))), QImage::Format_RGB32);
-        const int dotsPerMeter = int(std::lround(dotsPerInch / 0.0254));
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        RasterPictureDrawer pictures;
-        paintPage(page, painter, UnitScale(dotsPerInch), pictures);
-        painter.end();
-        image_ = image;
+        image_ = renderPage(page, dotsPerInch);
         setFixedSize(image_.size() + QSize(2 * kBorder, 2 * kBorder));
         update();
     }

@@ -43,7 +43,7 @@ std::optional<Page> ReportEngine::run(const QString& layoutName, const RunSource
 // imprint logo) and is only ever read as a picture.
 QString ReportEngine::pictureFile(const QString& stored) const
 {
-    const QString native = QDir::fromNativeSeparators(QString(stored).replace(u'\\', u'/'));
+    const QString native = QString(stored).replace(u'\\', u'/');
     std::optional<QString> path;
     if (QDir::isAbsolutePath(native))
         path = QDir::cleanPath(native);

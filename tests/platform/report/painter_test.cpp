@@ -17,20 +17,9 @@ using namespace test;
 
 constexpr int kDpi = 100;  // 100 units per pixel
 
-// The page painted onto a white image at kDpi; pixel (x, y) covers units
+// The page on a white image at kDpi; pixel (x, y) covers units
 // (100x .. 100x+99, 100y .. 100y+99).
-QImage paint(const Page& page)
-{
-    const QSizeF size = UnitScale(kDpi).toDevice(page.size);
-    QImage image(size.toSize(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(int(kDpi / 0.0254));
-    image.setDotsPerMeterY(int(kDpi / 0.0254));
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    RasterPictureDrawer pictures;
-    paintPage(page, painter, UnitScale(kDpi), pictures);
-    return image;
-}
+QImage paint(const Page& page) { return renderPage(page, kDpi); }
 
 QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
 
