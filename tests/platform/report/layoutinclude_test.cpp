@@ -39,12 +39,12 @@ TEST(LayoutInclude, ValuesReachTheIncludedStatementsAndGridCells)
         "end\n",
         "annualx", dir.path());
 
-    const auto slots = d.pictureSlots();
-    ASSERT_EQ(slots.size(), 3u);
-    EXPECT_EQ(slots[2]->object.expr, "CANNUALIMAGES.IT_IMG3");
+    const auto pictures = d.pictureSlots();
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[2]->object.expr, "CANNUALIMAGES.IT_IMG3");
     // Placed in the frame of the grid cell around the include.
-    EXPECT_EQ(slots[1]->object.geometry.topLeft(), QPoint(33333, 0));
-    EXPECT_EQ(slots[1]->object.geometry.height(), 20000);
+    EXPECT_EQ(pictures[1]->object.geometry.topLeft(), QPoint(33333, 0));
+    EXPECT_EQ(pictures[1]->object.geometry.height(), 20000);
 
     int cells = 0;
     for (const auto& o : d.objects)
