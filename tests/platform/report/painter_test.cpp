@@ -58,6 +58,7 @@ TEST_F(PainterFixture, PaintsRectanglesLinesAndPicturesWhereTheLayoutPutsThem)
         rectangle(QRect(1000, 1000, 5000, 5000), Qt::red),                    // pixels 10..59
         rectangle(QRect(8000, 1000, 5000, 5000), QColor(), 4, Qt::blue),      // outline only
         line(QRect(1000, 8000, 12000, 0), 3, Qt::blue),                       // 3pt below y=80
+        [] { auto l = line(QRect(15000, 8000, 4000, 0), 3, Qt::blue); l.offset = 1; return l; }(),
         picture(QRect(1000, 10000, 8000, 8000), "SCREEN.photo", PictureScaling::KeepProportions),
         picture(QRect(10000, 10000, 8000, 8000), "'missing.png'", PictureScaling::Clip),
     });
@@ -74,6 +75,10 @@ TEST_F(PainterFixture, PaintsRectanglesLinesAndPicturesWhereTheLayoutPutsThem)
     EXPECT_TRUE(near(at(image, 60, 81), Qt::blue));
     EXPECT_TRUE(near(at(image, 60, 78), Qt::white));
     EXPECT_TRUE(near(at(image, 135, 81), Qt::white));  // past its end
+    // With offset 1 the same pen is centred on the line.
+    EXPECT_TRUE(near(at(image, 170, 78), Qt::blue));
+    EXPECT_TRUE(near(at(image, 170, 81), Qt::blue));
+    EXPECT_TRUE(near(at(image, 170, 84), Qt::white));
     // A 2:1 picture kept in proportion in an 80x80 box: 80x40, centred.
     EXPECT_TRUE(near(at(image, 50, 140), Qt::green));
     EXPECT_TRUE(near(at(image, 50, 115), Qt::white));
