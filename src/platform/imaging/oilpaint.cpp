@@ -29,6 +29,11 @@ private:
 
 }  // namespace
 
+// The histogram sums are flat integer loops: wider vector units, where the
+// processor has them, roughly halve the time.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void oilPaint(QImage& picture, int radius, int levels)
 {
     makeRgb32(picture);

@@ -70,6 +70,19 @@ TEST(LoadPicture, CameraOrientationComesOutUpright)
     }
 }
 
+TEST(LoadPicture, AFiftyMegapixelPhotoLoads)
+{
+    // Past the toolkit's default allocation limit at four bytes a pixel.
+    test::TempDir dir;
+    QImage big(8660, 5774, QImage::Format_RGB32);
+    big.fill(qRgb(90, 140, 200));
+    ASSERT_TRUE(big.save(dir.file("big.jpg"), "JPEG", 80));
+    big = QImage();
+    const LoadedPicture loaded = loadPicture(dir.file("big.jpg"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.image.size(), QSize(8660, 5774));
+}
+
 TEST(LoadPicture, TransparencyIsLaidOnWhite)
 {
     test::TempDir dir;
