@@ -1,0 +1,137 @@
+#include "reports/stylerules.h"
+
+#include "platform/tables/table.h"
+
+#include <QVariant>
+#include <cmath>
+
+namespace orl::reports {
+
+namespace {
+
+using report::ObjectKind;
+
+namespace col {
+const QString objtype = QStringLiteral("objtype");
+const QString objcode = QStringLiteral("objcode");
+const QString expr = QStringLiteral("expr");
+const QString fontface = QStringLiteral("fontface");
+const QString fontsize = QStringLiteral("fontsize");
+const QString fontstyle = QStringLiteral("fontstyle");
+const QString penred = QStringLiteral("penred");
+const QString pengreen = QStringLiteral("pengreen");
+const QString penblue = QStringLiteral("penblue");
+const QString fillred = QStringLiteral("fillred");
+const QString fillgreen = QStringLiteral("fillgreen");
+const QString fillblue = QStringLiteral("fillblue");
+const QString pensize = QStringLiteral("pensize");
+const QString offset = QStringLiteral("offset");
+}  // namespace col
+
+bool onRecord(const tables::Table* row) { return row && !row->eof() && !row->bof(); }
+
+// The stored expression without the blanks that pad it to the column's
+// width; blanks in front belong to the expression.
+QString keyText(const QString& stored)
+{
+    qsizetype end = stored.size();
+    while (end > 0 && stored.at(end - 1) == u' ')
+        --end;
+    return stored.left(end).toUpper();
+}
+
+bool beginsWithAny(const QString& upperExpr, const QStringList& keys)
+{
+    for (const QString& key : keys)
+        if (upperExpr.startsWith(key))
+            return true;
+    return false;
+}
+
+// Writing an unchanged value would only rewrite the record.
+void setNumber(tables::Table& layout, const QString& column, double value)
+{
+    if (std::abs(layout.number(column) - value) > 1e-9)
+        layout.replace(column, value);
+}
+
+void setText(tables::Table& layout, const QString& column, const QString& value)
+{
+    if (layout.trimmed(column) != value)
+        layout.replace(column, value);
+}
+
+void setColour(tables::Table& layout, const QString& red, const QString& green, const QString& blue,
+               const tables::Table& source, const ColourFields& from)
+{
+    setNumber(layout, red, source.integer(from.red));
+    setNumber(layout, green, source.integer(from.green));
+    setNumber(layout, blue, source.integer(from.blue));
+}
+
+struct Applier {
+    tables::Table& layout;
+    const StylingRows& rows;
+
+    void operator()(const TextRule& rule) const
+    {
+        const tables::Table* source = rule.from == ValueRow::Theme ? rows.theme : rows.page;
+        if (!onRecord(source))
+            return;
+        const TextStyleFields& f = rule.fields;
+        setNumber(layout, col::fontsize, source->number(f.size));
+        setText(layout, col::fontface, source->trimmed(f.font));
+        setNumber(layout, col::fontstyle, source->integer(f.style));
+        setColour(layout, col::penred, col::pengreen, col::penblue, *source, f.colour);
+    }
+
+    void operator()(const ShapeRule& rule) const
+    {
+        if (!onRecord(rows.theme))
+            return;
+        const tables::Table& theme = *rows.theme;
+        if (rule.fill)
+            setColour(layout, col::fillred, col::fillgreen, col::fillblue, theme, *rule.fill);
+        if (rule.pen)
+            setColour(layout, col::penred, col::pengreen, col::penblue, theme, *rule.pen);
+        if (!rule.penSizeField.isEmpty())
+            setNumber(layout, col::pensize, theme.number(rule.penSizeField));
+        else if (rule.penSize)
+            setNumber(layout, col::pensize, *rule.penSize);
+        if (rule.offset)
+            setNumber(layout, col::offset, *rule.offset);
+    }
+};
+
+bool matchesUpper(const Rule& rule, int kind, int code, const QString& upperExpr)
+{
+    if (const auto* text = std::get_if<TextRule>(&rule))
+        return kind == int(text->kind) && beginsWithAny(upperExpr, text->keys);
+    const auto& shape = std::get<ShapeRule>(rule);
+    if (kind != int(shape.kind))
+        return false;
+    return shape.kind != ObjectKind::Rectangle || !shape.role || *shape.role == code;
+}
+
+}  // namespace
+
+bool matches(const Rule& rule, int kind, int code, const QString& expr)
+{
+    return matchesUpper(rule, kind, code, keyText(expr));
+}
+
+void applyRules(tables::Table& layout, const RuleSet& rules, const StylingRows& rows)
+{
+    const Applier apply{layout, rows};
+    layout.forEach([&](tables::Table& row) {
+        const int kind = row.integer(col::objtype);
+        const int code = row.integer(col::objcode);
+        const QString expr = keyText(row.text(col::expr));
+        for (const Rule& rule : rules.rules) {
+            if (matchesUpper(rule, kind, code, expr))
+                std::visit(apply, rule);
+        }
+    });
+}
+
+}  // namespace orl::reports
