@@ -25,7 +25,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -160,10 +159,6 @@ void PictureDialog::buildControls()
     auto* main = new QHBoxLayout(this);
     main->addLayout(left);
     main->addLayout(right);
-    if (!settings_.zoomNotice)
-        zoomNotice_->hide();
-    if (settings_.hint.isEmpty())
-        hint_->hide();
 }
 
 QWidget* PictureDialog::buildViewWithScrollButtons()
@@ -242,28 +237,28 @@ QWidget* PictureDialog::buildTextPanel()
     font->setIcon(faceIcon(paths(), Face::FontSize));
     connect(font, &QPushButton::clicked, this, &PictureDialog::pickFont);
 
+    // Each text-box button changes the box, then draws the text afresh.
     struct BoxButton {
         const char* objectName;
         const char* caption;
         std::optional<Face> face;
-        std::function<void(TextBox&)> change;
+        void (*change)(TextBox&);
+        int row;
+        int column;
     };
-    const BoxButton boxButtons[] = {
-        {"widthUp", "Textbox Width +", {}, [](TextBox& b) { b.changeWidth(TextBox::kStep); }},
-        {"widthDown", "Textbox Width -", {}, [](TextBox& b) { b.changeWidth(-TextBox::kStep); }},
-        {"heightUp", "Textbox Height +", {}, [](TextBox& b) { b.changeHeight(TextBox::kStep); }},
-        {"heightDown", "Textbox Height -", {}, [](TextBox& b) { b.changeHeight(-TextBox::kStep); }},
-        {"textUp", "", Face::ArrowUp, [](TextBox& b) { b.moveUp(); }},
-        {"textDown", "", Face::ArrowDown, [](TextBox& b) { b.moveDown(); }},
-        {"textLeft", "", Face::ArrowLeft, [](TextBox& b) { b.moveLeft(); }},
-        {"textRight", "", Face::ArrowRight, [](TextBox& b) { b.moveRight(); }},
+    const BoxButton sizeButtons[] = {
+        {"widthUp", "Textbox Width +", {}, [](TextBox& b) { b.changeWidth(TextBox::kStep); }, 1, 0},
+        {"widthDown", "Textbox Width -", {}, [](TextBox& b) { b.changeWidth(-TextBox::kStep); }, 1, 1},
+        {"heightUp", "Textbox Height +", {}, [](TextBox& b) { b.changeHeight(TextBox::kStep); }, 2, 0},
+        {"heightDown", "Textbox Height -", {}, [](TextBox& b) { b.changeHeight(-TextBox::kStep); }, 2, 1},
     };
-    auto* grid = new QGridLayout;
-    grid->addWidget(colour, 0, 0);
-    grid->addWidget(font, 0, 1);
-    auto* moves = new QGridLayout;
-    int sizeIndex = 0;
-    for (const BoxButton& spec : boxButtons) {
+    const BoxButton moveButtons[] = {
+        {"textUp", "", Face::ArrowUp, [](TextBox& b) { b.moveUp(); }, 0, 1},
+        {"textLeft", "", Face::ArrowLeft, [](TextBox& b) { b.moveLeft(); }, 1, 0},
+        {"textRight", "", Face::ArrowRight, [](TextBox& b) { b.moveRight(); }, 1, 2},
+        {"textDown", "", Face::ArrowDown, [](TextBox& b) { b.moveDown(); }, 2, 1},
+    };
+    auto add = [this](const BoxButton& spec, QGridLayout* into) {
         auto* b = button(spec.objectName, spec.caption);
         if (spec.face) {
             b->setIcon(faceIcon(paths(), *spec.face));
@@ -273,20 +268,16 @@ QWidget* PictureDialog::buildTextPanel()
             change(textBox_);
             redrawText();
         });
-        const QString name = spec.objectName;
-        if (name == "textUp")
-            moves->addWidget(b, 0, 1);
-        else if (name == "textLeft")
-            moves->addWidget(b, 1, 0);
-        else if (name == "textRight")
-            moves->addWidget(b, 1, 2);
-        else if (name == "textDown")
-            moves->addWidget(b, 2, 1);
-        else {
-            grid->addWidget(b, 1 + sizeIndex / 2, sizeIndex % 2);
-            ++sizeIndex;
-        }
-    }
+        into->addWidget(b, spec.row, spec.column);
+    };
+    auto* grid = new QGridLayout;
+    grid->addWidget(colour, 0, 0);
+    grid->addWidget(font, 0, 1);
+    for (const BoxButton& spec : sizeButtons)
+        add(spec, grid);
+    auto* moves = new QGridLayout;
+    for (const BoxButton& spec : moveButtons)
+        add(spec, moves);
     layout->addLayout(grid);
     auto* moveRow = new QHBoxLayout;
     moveRow->addStretch();
@@ -316,8 +307,7 @@ bool PictureDialog::start()
     if (loadSource(swhatfile_, source_))
         view_->setPicture(source_);
     applyGate(GateStage::Load);
-    if (settings_.textPanel)
-        textBox_ = TextBox::atLoad(view_->displayedSize());
+    setTextDefaults();
     flags_->open();
     return true;
 }
@@ -382,6 +372,16 @@ void PictureDialog::selectDifferentImage()
     source_ = std::move(picked);
     view_->setPicture(source_);
     applyGate(GateStage::NewPick);
+    setTextDefaults();
+}
+
+void PictureDialog::setTextDefaults()
+{
+    // Once, from the first picture that could be read.
+    if (!settings_.textPanel || textDefaultsSet_ || !view_->hasPicture())
+        return;
+    textBox_ = TextBox::atLoad(view_->displayedSize());
+    textDefaultsSet_ = true;
 }
 
 void PictureDialog::redrawText()

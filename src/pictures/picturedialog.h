@@ -27,7 +27,6 @@ class QLineEdit;
 class QPushButton;
 class QGroupBox;
 
-
 namespace orl::pictures {
 
 class FlagFile;
@@ -62,6 +61,7 @@ private:
     QPushButton* button(const QString& objectName, const QString& caption);
 
     void applyGate(GateStage stage);
+    void setTextDefaults();
     void zoom(int step);
     void applyEffect(imaging::Effect effect);
     void reloadSource();
@@ -83,6 +83,7 @@ private:
     QString targetPath_;       // whattocallfile resolved inside the pictures folder
     QImage source_;            // the picked picture as read, for Reset and the text redraw
     TextBox textBox_;
+    bool textDefaultsSet_ = false;
     std::unique_ptr<FlagFile> flags_;
 
     imaging::PictureView* view_ = nullptr;

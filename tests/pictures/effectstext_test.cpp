@@ -221,6 +221,20 @@ TEST_F(EffectsAndTextTest, TheTextBoxKeepsItsPlaceThroughZoomAndNewPicks)
     EXPECT_EQ(d->textBox().spec("x").rect, QRect(5, 10, 397, 297));
 }
 
+TEST_F(EffectsAndTextTest, TheTextBoxTakesItsSizeFromTheFirstPictureThatCouldBeRead)
+{
+    const QString broken = dir.file("broken.jpg");
+    ASSERT_TRUE(orl::test::writeFile(broken, "no pixels"));
+    PictureDialog* d = open(K::editimagelookupposter, broken);
+    ASSERT_NE(d, nullptr);
+    services.answerPictureFile(picture("good.jpg", {397, 264}));
+    click(d, "selectDifferent");
+    EXPECT_EQ(d->textBox().spec("x").rect, QRect(5, 5, 397, 264));
+    services.answerPictureFile(picture("other.jpg", {100, 264}));
+    click(d, "selectDifferent");
+    EXPECT_EQ(d->textBox().spec("x").rect, QRect(5, 5, 397, 264));
+}
+
 TEST_F(EffectsAndTextTest, ACancelledNewPickKeepsEverything)
 {
     // A source over a million bytes: Save must still choose by it afterwards.

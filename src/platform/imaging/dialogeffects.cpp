@@ -35,7 +35,7 @@ void applyEffect(QImage& picture, Effect effect, double unit, std::uint64_t seed
         oilPaint(picture, pixels(kOilBrush / 2.0, unit));
         break;
     case Effect::Noise:
-        addNoise(picture, Channel::Red, kNoise, seed);
+        addNoise(picture, Channel::Red, kNoise, seed, pixels(1, unit));
         break;
     case Effect::Emboss:
         emboss(picture, Direction{1, -1}, kEmbossDepth, pixels(1, unit));

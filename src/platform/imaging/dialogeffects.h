@@ -1,7 +1,7 @@
 #pragma once
 // The effects as the picture dialogs apply them, with their fixed parameters.
 //
-// Sizes (brush, tile, blur length, relief distance) are in view pixels of the
+// Sizes (brush, tile, blur length, relief distance, noise grain) are in view pixels of the
 // fitted display, turned into picture pixels by `viewUnit`, so that an effect
 // looks the same on a small scan and on a large photo.
 

@@ -19,10 +19,10 @@ using Weights = std::array<int, 3>;
 // the square of the given radius around it (levels split 0..255 evenly).
 void oilPaint(QImage& picture, int radius, int levels = 20);
 
-// Adds uniform noise to one channel: each pixel moves by up to
-// amount/1000 of half the channel's range, either way. The same seed gives
-// the same noise.
-void addNoise(QImage& picture, Channel channel, int amount, std::uint64_t seed);
+// Adds uniform noise to one channel: each grain (a square of `grain` pixels
+// from the top-left corner) moves by up to amount/1000 of half the channel's
+// range, either way. The same seed gives the same noise.
+void addNoise(QImage& picture, Channel channel, int amount, std::uint64_t seed, int grain = 1);
 
 // Grey relief lit from `direction` (north-east is {1, -1}, x right, y down):
 // 128 plus the brightness difference of the pixels `distance` away against

@@ -1,6 +1,7 @@
 #include "platform/imaging/effects.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -275,6 +276,22 @@ TEST(Noise, SameSeedRepeatsAndTwiceAddsUp)
     QImage twice = a;
     addNoise(twice, Channel::Red, 500, 2);
     EXPECT_GT(spread(twice), spread(a) * 1.6);  // variances add: about twice
+}
+
+TEST(Noise, AGrainMovesAsOne)
+{
+    QImage img(9, 7, QImage::Format_RGB32);
+    img.fill(qRgb(128, 128, 128));
+    addNoise(img, Channel::Red, 500, 3, 4);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            EXPECT_EQ(img.pixel(x, y), img.pixel(x / 4 * 4, y / 4 * 4)) << x << "," << y;
+    // The six grains do not all move alike.
+    QSet<QRgb> grains;
+    for (int y = 0; y < 7; y += 4)
+        for (int x = 0; x < 9; x += 4)
+            grains.insert(img.pixel(x, y));
+    EXPECT_GT(grains.size(), 1);
 }
 
 }  // namespace
