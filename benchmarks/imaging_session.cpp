@@ -1,0 +1,80 @@
+// One picture-dialog session on a 24-megapixel JPEG: open it, fit it in the
+// landscape view, zoom in twice, and save the visible crop; with the peak
+// memory of the process as a counter.
+#include "platform/imaging/picturefile.h"
+#include "platform/imaging/jpegwriter.h"
+#include "platform/imaging/viewgeometry.h"
+
+#include <QDir>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+namespace {
+
+const QString& photoFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        QImage img(6000, 4000, QImage::Format_RGB32);
+        QPainter p(&img);
+        QLinearGradient sky(0, 0, 0, 4000);
+        sky.setColorAt(0, QColor(40, 90, 200));
+        sky.setColorAt(1, QColor(200, 170, 120));
+        p.fillRect(img.rect(), sky);
+        for (int i = 0; i < 600; ++i) {
+            p.setPen(QColor::fromHsv((i * 37) % 360, 200, 200));
+            p.drawLine((i * 997) % 6000, 0, (i * 631) % 6000, 4000);
+        }
+        p.end();
+        const QString file = dir.filePath("photo24.jpg");
+        img.save(file, "JPEG", 92);
+        return file;
+    }();
+    return path;
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;  // ru_maxrss is in kilobytes on Linux
+}
+
+void openToFirstDisplay(benchmark::State& state)
+{
+    const QString file = photoFile();
+    for (auto _ : state) {
+        auto loaded = orl::imaging::loadPicture(file);
+        orl::imaging::ViewGeometry view(QSize(397, 297));
+        view.setPictureSize(loaded.image.size());
+        QImage shown = loaded.image.scaled(view.displayedSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+void openZoomTwiceSaveCrop(benchmark::State& state)
+{
+    const QString file = photoFile();
+    QTemporaryDir out;
+    const QString target = out.filePath("crop.jpg");
+    for (auto _ : state) {
+        auto loaded = orl::imaging::loadPicture(file);
+        orl::imaging::ViewGeometry view(QSize(397, 297));
+        view.setPictureSize(loaded.image.size());
+        view.zoomBy(2);
+        view.zoomBy(2);
+        const QImage crop = loaded.image.copy(view.visiblePictureRect());
+        if (!orl::imaging::saveJpeg(crop, target, 2).ok())
+            state.SkipWithError("save failed");
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+}  // namespace
+
+BENCHMARK(openToFirstDisplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(openZoomTwiceSaveCrop)->Unit(benchmark::kMillisecond);
