@@ -1,0 +1,91 @@
+#include "preview/printannual.h"
+
+#include "calendar/hosttables.h"
+#include "calendar/routines.h"
+#include "platform/paths/paths.h"
+#include "platform/report/pdfwriter.h"
+#include "platform/tables/table.h"
+#include "preview/pagenames.h"
+#include "reports/datecolorpdf.h"
+#include "shell/basecontrols.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace orl::preview {
+
+printannual::printannual(const ui::Context& context, QVariantList values, QWidget* parent)
+    : PreviewScreen(context, std::move(values), parent)
+{
+    setObjectName("printannual");
+    setWindowTitle("Preview Annual Calendar");
+    buildControls();
+    open();
+}
+
+printannual::~printannual() = default;
+
+void printannual::buildControls()
+{
+    auto* title = new shell::slabel("  Preview Annual Calendar  ", this);
+    title->setObjectName("titleLabel");
+    QFont f = title->font();
+    f.setPointSize(f.pointSize() + 4);
+    f.setBold(true);
+    title->setFont(f);
+
+    auto* print = new shell::scommand("Print / Create PDF", this);
+    print->setObjectName("printButton");
+    print->setToolTip("Preview PDF");
+    connect(print, &QPushButton::clicked, this, [this] { runAction([this] { printCalendar(); }); });
+
+    auto* close = new shell::scommand("Close", this);
+    close->setObjectName("closeButton");
+    connect(close, &QPushButton::clicked, this, [this] { done(0); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(print);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(title);
+    page->addSpacing(12);
+    page->addLayout(buttons);
+}
+
+void printannual::open()
+{
+    calendar::MonthContext& m = month();
+    m.calname = openingValue(0).toString();
+    values().set("stylepick", openingValue(1).toString());
+    values().set("whichpage", QString::fromLatin1(kPageCode));
+    m.startyear = openingValue(2).toInt();
+    m.startmonth = 0;
+
+    tables::Table& page = table("cannualimages");
+    calendar::restrictToProject(page, "it_calname", m.calname);
+    if (makeThemeCurrent(page.text("it_theme"))) {
+        tables::Table& theme = table("csettings");
+        m.eventred = theme.integer("aevntred");
+        m.eventgreen = theme.integer("aevntgreen");
+        m.eventblue = theme.integer("aevntblue");
+    }
+    calendar::restrictToProject(table("phonenumbers"), "calname", m.calname);
+}
+
+void printannual::printCalendar()
+{
+    calendar::MonthContext& m = month();
+    calendar::loaddaysannual(m);
+    m.startmonth = 12;
+    const QString layout = annualLayout(values().get("stylepick").toString());
+    if (layout.isEmpty())
+        return;
+    calendar::highlighteventdates(m);
+    restyle(layout, reports::annualRuleSet());
+    reports::datecolorpdf(m, QString::fromLatin1(kPageCode), paths().sourcesDir());
+    auto writer = newPdfWriter({kPaperWidth, kPaperHeight, 0});
+    writePdf(*writer, kAnnualPdf, [&](report::PdfWriter& pdf) { runIntoPdf(layout, pdf); });
+}
+
+}  // namespace orl::preview

@@ -1,0 +1,109 @@
+#include "preview/printannual2.h"
+
+#include "calendar/hosttables.h"
+#include "calendar/routines.h"
+#include "platform/report/pdfwriter.h"
+#include "platform/tables/table.h"
+#include "preview/pagenames.h"
+#include "shell/basecontrols.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace orl::preview {
+
+namespace {
+constexpr int kRearCover = 13;
+}
+
+printannual2::printannual2(const ui::Context& context, QVariantList values, QWidget* parent)
+    : PreviewScreen(context, std::move(values), parent)
+{
+    setObjectName("printannual2");
+    setWindowTitle("Preview / Print Back Cover");
+    buildControls();
+    open();
+}
+
+printannual2::~printannual2() = default;
+
+void printannual2::buildControls()
+{
+    auto* title = new shell::slabel("  Preview / Print Back Cover", this);
+    title->setObjectName("titleLabel");
+    QFont f = title->font();
+    f.setPointSize(f.pointSize() + 4);
+    f.setBold(true);
+    title->setFont(f);
+
+    auto* preview = new shell::scommand("Preview / Print", this);
+    preview->setObjectName("previewButton");
+    preview->setToolTip("Preview / Print");
+    connect(preview, &QPushButton::clicked, this, [this] { runAction([this] { previewBackCover(); }); });
+
+    auto* pdf = new shell::scommand("Create PDF", this);
+    pdf->setObjectName("pdfButton");
+    pdf->setToolTip("Create PDF");
+    connect(pdf, &QPushButton::clicked, this, [this] { runAction([this] { createPdf(); }); });
+
+    auto* close = new shell::scommand("Close", this);
+    close->setObjectName("closeButton");
+    connect(close, &QPushButton::clicked, this, [this] { done(0); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(preview);
+    buttons->addWidget(pdf);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(title);
+    page->addSpacing(12);
+    page->addLayout(buttons);
+}
+
+void printannual2::open()
+{
+    calendar::MonthContext& m = month();
+    m.calname = openingValue(0).toString().trimmed();
+    tables::Table& pages = table("cwallimages");
+    calendar::restrictToProject(pages, "wl_calname", m.calname);
+    goToNumberedRow(pages, "wl_month", kRearCover);
+    m.startyear = pages.integer("wl_bcyear");
+    values().set("image1filelocation", pages.text("wl_img1"));
+    values().set("ximage1location", pages.text("wl_img1"));
+    calendar::restrictToProject(table("phonenumbers"), "calname", m.calname);
+}
+
+QString printannual2::prepareDesign()
+{
+    tables::Table& rearCover = table("cwallimages");
+    const BackCoverDesign design = backCoverDesign(rearCover.text("backtemp"));
+    const QString layout = backCoverLayout(design);
+    if (design == BackCoverDesign::SmallCalendar) {
+        calendar::MonthContext& m = month();
+        calendar::loaddaysannual(m);
+        m.startmonth = 12;
+        makeThemeCurrent(rearCover.text("wl_theme"));
+        restyle(layout, reports::annualRuleSet());
+    }
+    return layout;
+}
+
+void printannual2::previewBackCover()
+{
+    const QString layout = prepareDesign();
+    if (!layout.isEmpty())
+        previewLayout(layout);
+}
+
+void printannual2::createPdf()
+{
+    auto writer = newPdfWriter();
+    writePdf(*writer, kBackCoverPdf, [this](report::PdfWriter& pdf) {
+        const QString layout = prepareDesign();
+        if (!layout.isEmpty())
+            runIntoPdf(layout, pdf);
+    });
+}
+
+}  // namespace orl::preview
