@@ -134,6 +134,14 @@ void PreviewFixture::setDayTexts(const QString& project, int month, const DayTex
     setRow("cdata", "calname", project, "mo", month, values);
 }
 
+void PreviewFixture::appendDayTexts(const QString& project, int month, const DayTexts& texts)
+{
+    QVariantMap values{{"calname", project}, {"mo", month}, {"c_checked", true}};
+    for (const auto& [day, text] : texts)
+        values.insert(QStringLiteral("da%1").arg(day), text);
+    calendar::hostTable(*session, "cdata").appendValues(values);
+}
+
 void PreviewFixture::setTheme(const QString& theme, const QVariantMap& values)
 {
     setRow("csettings", "themename", theme, {}, 0, values);

@@ -68,6 +68,8 @@ protected:
     void setWallPage(const QString& project, int page, const QVariantMap& values);
     void setCdMonth(const QString& project, int month, const QVariantMap& values);
     void setDayTexts(const QString& project, int month, const DayTexts& texts, bool ticked = true);
+    // A new day-text row, for a project made without month rows.
+    void appendDayTexts(const QString& project, int month, const DayTexts& texts);
     void setTheme(const QString& theme, const QVariantMap& values);
     QVariantMap themeRow(const QString& theme, const QStringList& fields);
     void addDateSetEntry(const QDate& date, const QString& text);
