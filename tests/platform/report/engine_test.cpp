@@ -137,11 +137,11 @@ TEST_F(EngineFixture, TheRenderingLevelIsKeptAsTheScreensSetIt)
 namespace orl::report {
 namespace {
 
-// The shipped dates page, built by the build tool and run for March 2026.
-TEST_F(EngineFixture, TheShippedDatesPagePrintsAMonth)
+// A sample dates page, built by the build tool and run for March 2026.
+TEST_F(EngineFixture, TheSampleDatesPagePrintsAMonth)
 {
     const test::ProcessResult built = runTool(ORLENDA_LAYOUTS_TOOL,
-        {QStringLiteral(ORLENDA_SOURCE_DIR) + "/data/layouts", dir.file("built"), paths.sourcesDir()});
+        {QStringLiteral(ORLENDA_SOURCE_DIR) + "/tests/platform/report/samples", dir.file("built"), paths.sourcesDir()});
     ASSERT_EQ(built.exitCode, 0) << built.output.toStdString();
 
     tables::Schema days;
@@ -172,7 +172,7 @@ TEST_F(EngineFixture, TheShippedDatesPagePrintsAMonth)
     PdfWriter writer;
     const QString file = paths.pdfDir() + "/dmarzdates.Pdf";
     ASSERT_EQ(writer.setOutput(file), 0);
-    ASSERT_TRUE(engine.run("walldates1", source(), writer));
+    ASSERT_TRUE(engine.run("sampledates", source(), writer));
     ASSERT_TRUE(writer.finalise());
     EXPECT_TRUE(engine.problems().messages().isEmpty()) << engine.problems().messages().join('\n').toStdString();
 

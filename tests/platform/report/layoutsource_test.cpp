@@ -211,10 +211,10 @@ TEST(LayoutSource, IncludeStaysInItsFolder)
     }
 }
 
-TEST(LayoutSource, TheShippedDatesPagePrintsTheMonthGridAndDayTexts)
+TEST(LayoutSource, TheSampleDatesPagePrintsTheMonthGridAndDayTexts)
 {
     const LayoutDescription d =
-        readLayoutDescription(QStringLiteral(ORLENDA_SOURCE_DIR) + "/data/layouts/walldates1.layout");
+        readLayoutDescription(QStringLiteral(ORLENDA_SOURCE_DIR) + "/tests/platform/report/samples/sampledates.layout");
     EXPECT_EQ(d.pageSize, QSize(112900, 87900));
     const auto days = withExpr(d, "SCREEN.sday");
     const auto texts = withExpr(d, "PHONENUMBERS.SEDIT");

@@ -1,0 +1,72 @@
+#pragma once
+// A sample calendar project in a fresh program tree with the shipped
+// layouts: a wall calendar with pictures, day texts, a day picture and an
+// imprint, an annual and a CD-case calendar; and the runs of a layout the
+// preview screens make (month values, restyling, event colours, a page
+// into a PDF file).
+
+#include "calendar/monthcontext.h"
+#include "platform/paths/paths.h"
+#include "platform/report/reportengine.h"
+#include "platform/tables/session.h"
+#include "reports/commoncode.h"
+#include "reports/loaddayimages.h"
+#include "support/tempdir.h"
+
+#include <QImage>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace orl::reports::test {
+
+// What the layouts read as SCREEN.name: the day pictures, then the month
+// context.
+class SampleScreen : public report::ScreenValues {
+public:
+    SampleScreen(const calendar::MonthContext& month, const DayPictures& pictures)
+        : month_(month), pictures_(pictures) {}
+    QVariant screenValue(const QString& name, int index) const override;
+
+private:
+    const calendar::MonthContext& month_;
+    const DayPictures& pictures_;
+};
+
+// A landscape or portrait sample photo, drawn: hills under a sky.
+QImage samplePhoto(int variant, bool portrait);
+
+class SampleProject : public ::testing::Test {
+protected:
+    static constexpr int kYear = 2026;
+    inline static const QString kProject = QStringLiteral("Garden");
+
+    SampleProject();
+
+    QString builtLayout(const QString& name) const;  // the built layout file
+    // Every layout the build made, by name.
+    static QStringList shippedLayouts();
+
+    // The month values of `month` of kYear, as a wall dates-page run makes
+    // them, with that month's page row and theme current.
+    void prepareWallMonth(int month);
+    // The year's grids and event marks for an annual page, its row and
+    // theme current.
+    void prepareAnnual();
+    void prepareCdMonth(int month);
+    void prepareBackCover();
+    bool makeThemeCurrent(const QString& name);
+
+    // Restyles `layout` with `rules` (none: as its file holds it) and runs
+    // it into a new PDF file of the PDF folder; the path, or "" when no page.
+    QString writePdf(const QString& layout, const RuleSet* rules, const QString& pageCode = {});
+
+    orl::test::TempDir dir;
+    paths::Paths paths;
+    tables::Session session;
+    calendar::MonthContext month;
+    DayPictures dayPictures;
+    SampleScreen screen{month, dayPictures};
+    report::ReportEngine engine{paths};
+};
+
+}  // namespace orl::reports::test
