@@ -201,6 +201,27 @@ bool Table::go(int recordNumber)
     return false;
 }
 
+Table::Mark Table::mark() const
+{
+    A::catchUp(*this);
+    return {d->recno, d->eof, d->bof, d->generation};
+}
+
+void Table::restore(const Mark& mark)
+{
+    A::catchUp(*this);
+    if (mark.generation != d->generation) {
+        first();
+        return;
+    }
+    if (!mark.eof && !mark.bof && (mark.recno < 1 || mark.recno > recCount() || d->file->isDeleted(mark.recno))) {
+        d->eof = true;
+        d->bof = false;
+        return;
+    }
+    A::restore(*this, {mark.recno, mark.eof, mark.bof});
+}
+
 bool Table::eof() const
 {
     A::catchUp(*this);

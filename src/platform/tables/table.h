@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -48,6 +49,18 @@ public:
     void next(int count = 1);
     void previous(int count = 1);
     bool go(int recordNumber);            // physical record number, 1-based; false (and no move) if hidden/out of range
+    // Where the table stands, to come back to after a walk or a new filter.
+    // Coming back reaches a row the filter no longer admits (an edit can take
+    // the row a screen stands on out of its filter); a row deleted since gives
+    // eof, and after a pack or zap the table is at its first row.
+    struct Mark {
+        int recno = 0;
+        bool eof = true;
+        bool bof = false;
+        std::uint64_t generation = 0;
+    };
+    Mark mark() const;
+    void restore(const Mark& mark);
     bool eof() const;
     bool bof() const;
     int recno() const;
