@@ -1,13 +1,12 @@
 #include "order/uploadannual.h"
 
 #include "order/orderfilenames.h"
-#include "order/uploadentries.h"
 
 namespace orl::order {
 
 namespace {
 
-enum Value { StartMonth, IncludeAll, Project, OrderNumber };
+constexpr OrderValues kValues{.project = 2, .orderNumber = 3};
 
 UploadLook annualLook()
 {
@@ -27,14 +26,13 @@ UploadLook annualLook()
 
 uploadannual::uploadannual(const ui::Context& context, QVariantList values,
                            tables::Session& callerTables, QWidget* parent)
-    : UploadScreen(context, std::move(values), callerTables, annualLook(), parent)
+    : UploadScreen(context, std::move(values), callerTables, annualLook(), kValues, parent)
 {
 }
 
-UploadScreen::Plan uploadannual::plan(const QString& version) const
+std::vector<UploadEntry> uploadannual::files(const OrderNames& names, int) const
 {
-    const OrderNames names{textValue(OrderNumber), textValue(Project), version};
-    return {{names.calendarFile(annualPart(), "", annualPart(), -1)}, {}};
+    return {names.calendarFile(annualPart(), "", annualPart(), -1)};
 }
 
 }  // namespace orl::order

@@ -1,7 +1,6 @@
 #include "order/uploadbook.h"
 
 #include "order/orderfilenames.h"
-#include "order/uploadentries.h"
 
 #include <QStringList>
 
@@ -9,7 +8,7 @@ namespace orl::order {
 
 namespace {
 
-enum Value { StartMonth, IncludeAll, Project, OrderNumber };
+constexpr OrderValues kValues{.project = 2, .orderNumber = 3};
 constexpr int kPages = 20;
 
 UploadLook bookLook()
@@ -37,17 +36,16 @@ UploadLook bookLook()
 
 uploadbook::uploadbook(const ui::Context& context, QVariantList values, tables::Session& callerTables,
                        QWidget* parent)
-    : UploadScreen(context, std::move(values), callerTables, bookLook(), parent)
+    : UploadScreen(context, std::move(values), callerTables, bookLook(), kValues, parent)
 {
 }
 
-UploadScreen::Plan uploadbook::plan(const QString& version) const
+std::vector<UploadEntry> uploadbook::files(const OrderNames& names, int) const
 {
-    const OrderNames names{textValue(OrderNumber), textValue(Project), version};
-    Plan p;
+    std::vector<UploadEntry> entries;
     for (int page = 1; page <= kPages; ++page)
-        p.entries.push_back(names.projectFile(bookPageKind(page), page - 1));
-    return p;
+        entries.push_back(names.projectFile(bookPageKind(page), page - 1));
+    return entries;
 }
 
 }  // namespace orl::order

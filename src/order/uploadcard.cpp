@@ -1,13 +1,12 @@
 #include "order/uploadcard.h"
 
 #include "order/orderfilenames.h"
-#include "order/uploadentries.h"
 
 namespace orl::order {
 
 namespace {
 
-enum Value { Project, OrderNumber };
+constexpr OrderValues kValues{.project = 0, .orderNumber = 1};
 
 UploadLook cardLook()
 {
@@ -26,14 +25,13 @@ UploadLook cardLook()
 
 uploadcard::uploadcard(const ui::Context& context, QVariantList values, tables::Session& callerTables,
                        QWidget* parent)
-    : UploadScreen(context, std::move(values), callerTables, cardLook(), parent)
+    : UploadScreen(context, std::move(values), callerTables, cardLook(), kValues, parent)
 {
 }
 
-UploadScreen::Plan uploadcard::plan(const QString& version) const
+std::vector<UploadEntry> uploadcard::files(const OrderNames& names, int) const
 {
-    const OrderNames names{textValue(OrderNumber), textValue(Project), version};
-    return {{names.projectFile(cardKind(), -1)}, {}};
+    return {names.projectFile(cardKind(), -1)};
 }
 
 }  // namespace orl::order

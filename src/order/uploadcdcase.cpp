@@ -1,13 +1,12 @@
 #include "order/uploadcdcase.h"
 
 #include "order/orderfilenames.h"
-#include "order/uploadentries.h"
 
 namespace orl::order {
 
 namespace {
 
-enum Value { StartMonth, IncludeAll, Project, OrderNumber };
+constexpr OrderValues kValues{.project = 2, .orderNumber = 3, .startMonth = 0};
 
 // Steps 0-11 colour a month orange for its card, steps 12-23 green for its back text.
 UploadLook cdLook()
@@ -33,25 +32,20 @@ UploadLook cdLook()
 
 uploadcdcase::uploadcdcase(const ui::Context& context, QVariantList values,
                            tables::Session& callerTables, QWidget* parent)
-    : UploadScreen(context, std::move(values), callerTables, cdLook(), parent)
+    : UploadScreen(context, std::move(values), callerTables, cdLook(), kValues, parent)
 {
 }
 
-UploadScreen::Plan uploadcdcase::plan(const QString& version) const
+std::vector<UploadEntry> uploadcdcase::files(const OrderNames& names, int startMonth) const
 {
-    const QString startName = textValue(StartMonth);
-    const auto start = monthFromEnglishName(startName);
-    if (!start)
-        return {{}, unknownStartMonthText(startName)};
-    const OrderNames names{textValue(OrderNumber), textValue(Project), version};
-    Plan p;
+    std::vector<UploadEntry> entries;
     for (int month = 1; month <= 12; ++month)
-        p.entries.push_back(names.calendarFile(cdMonthCardPart(month), rotationLetter(month, *start),
-                                               cdMonthCardRemotePart(month), month - 1));
+        entries.push_back(names.calendarFile(cdMonthCardPart(month), rotationLetter(month, startMonth),
+                                           cdMonthCardRemotePart(month), month - 1));
     for (int month = 1; month <= 12; ++month)
-        p.entries.push_back(names.calendarFile(cdBackTextPart(month), rotationLetter(month, *start),
-                                               cdBackTextPart(month), 12 + month - 1));
-    return p;
+        entries.push_back(names.calendarFile(cdBackTextPart(month), rotationLetter(month, startMonth),
+                                           cdBackTextPart(month), 12 + month - 1));
+    return entries;
 }
 
 }  // namespace orl::order

@@ -1,13 +1,12 @@
 #include "order/uploadposter.h"
 
 #include "order/orderfilenames.h"
-#include "order/uploadentries.h"
 
 namespace orl::order {
 
 namespace {
 
-enum Value { Project, OrderNumber };
+constexpr OrderValues kValues{.project = 0, .orderNumber = 1};
 
 UploadLook posterLook()
 {
@@ -28,14 +27,13 @@ UploadLook posterLook()
 
 uploadposter::uploadposter(const ui::Context& context, QVariantList values,
                            tables::Session& callerTables, QWidget* parent)
-    : UploadScreen(context, std::move(values), callerTables, posterLook(), parent)
+    : UploadScreen(context, std::move(values), callerTables, posterLook(), kValues, parent)
 {
 }
 
-UploadScreen::Plan uploadposter::plan(const QString& version) const
+std::vector<UploadEntry> uploadposter::files(const OrderNames& names, int) const
 {
-    const OrderNames names{textValue(OrderNumber), textValue(Project), version};
-    return {{names.projectFile(posterKind(), -1)}, {}};
+    return {names.projectFile(posterKind(), -1)};
 }
 
 }  // namespace orl::order

@@ -13,7 +13,7 @@ public:
        QWidget* parent = nullptr);
 
 protected:
-    Plan plan(const QString& version) const override;
+    std::vector<UploadEntry> files(const OrderNames& names, int startMonth) const override;
 };
 
 }  // namespace orl::order

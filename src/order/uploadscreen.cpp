@@ -1,5 +1,6 @@
 #include "order/uploadscreen.h"
 
+#include "order/orderfilenames.h"
 #include "order/uploadmarker.h"
 #include "platform/paths/paths.h"
 #include "platform/tables/session.h"
@@ -71,8 +72,9 @@ ftp::Timeouts timeoutsOf(const paths::FtpAccount& settings)
 }  // namespace
 
 UploadScreen::UploadScreen(const ui::Context& context, QVariantList values,
-                           tables::Session& callerTables, UploadLook look, QWidget* parent)
-    : Screen(context, std::move(values), callerTables, parent), look_(std::move(look))
+                           tables::Session& callerTables, UploadLook look, OrderValues where,
+                           QWidget* parent)
+    : Screen(context, std::move(values), callerTables, parent), look_(std::move(look)), where_(where)
 {
     setWindowTitle(look_.caption);
     setModal(true);
@@ -83,6 +85,20 @@ UploadScreen::UploadScreen(const ui::Context& context, QVariantList values,
 UploadScreen::~UploadScreen() = default;
 
 QString UploadScreen::textValue(int index) const { return openingValue(index).toString().trimmed(); }
+
+UploadScreen::Plan UploadScreen::plan(const QString& version) const
+{
+    int startMonth = 0;
+    if (where_.startMonth >= 0) {
+        const QString startName = textValue(where_.startMonth);
+        const auto month = monthFromEnglishName(startName);
+        if (!month)
+            return {{}, unknownStartMonthText(startName)};
+        startMonth = *month;
+    }
+    const OrderNames names{textValue(where_.orderNumber), textValue(where_.project), version};
+    return {files(names, startMonth), {}};
+}
 
 void UploadScreen::openProgramRecord()
 {
@@ -235,17 +251,17 @@ void UploadScreen::startUpload()
         return;
     }
     const tables::Table* packrat = tables().find("packrat");
-    const Plan files = plan(packrat ? packrat->trimmed("misc") : QString());
-    if (!files.refusal.isEmpty()) {
-        stopScreen(files.refusal);
+    const Plan planned = plan(packrat ? packrat->trimmed("misc") : QString());
+    if (!planned.refusal.isEmpty()) {
+        stopScreen(planned.refusal);
         return;
     }
 
     const paths::FtpAccount settings = context().settings.ftp();
     client_.setTimeouts(timeoutsOf(settings));
-    UploadRun run(client_, paths().pdfDir(), files.entries);
+    UploadRun run(client_, paths().pdfDir(), planned.entries);
     run.setOnSent([this](int, const UploadEntry& entry) { markStep(entry.step); });
-    run.setOnStopped([&](const UploadOutcome& outcome) { showStopMessage(outcome, files.entries); });
+    run.setOnStopped([&](const UploadOutcome& outcome) { showStopMessage(outcome, planned.entries); });
     const UploadOutcome outcome = run.run(accountOf(settings));
     if (outcome.end != UploadEnd::Finished) {
         stopScreen({});

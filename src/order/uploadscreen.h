@@ -1,9 +1,11 @@
 #pragma once
 // The machinery every upload screen shares: its controls (title, notices,
 // picture, progress markers, finish texts, Close), the upload that starts as
-// soon as the screen is shown, and the failure message. A product's screen
-// only describes itself (UploadLook) and lists its files (plan()).
+// soon as the screen is shown, the naming of the order's files from the
+// opening values, and the failure message. A product's screen only describes
+// itself (UploadLook, OrderValues) and lists its files (files()).
 
+#include "order/uploadentries.h"
 #include "order/uploadrun.h"
 #include "platform/paths/settings.h"
 #include "platform/ui/screen.h"
@@ -55,6 +57,13 @@ struct UploadLook {
     QString markerAtEnd;
 };
 
+// Where a screen's opening values stand.
+struct OrderValues {
+    int project = 0;
+    int orderNumber = 1;
+    int startMonth = -1;  // the value a calendar's file letters follow; -1 for none
+};
+
 class UploadScreen : public ui::Screen {
     Q_OBJECT
 public:
@@ -75,18 +84,11 @@ signals:
 
 protected:
     UploadScreen(const ui::Context& context, QVariantList values, tables::Session& callerTables,
-                 UploadLook look, QWidget* parent);
+                 UploadLook look, OrderValues where, QWidget* parent);
 
-    // The files in sending order, named for `version` (packrat.misc, trimmed).
-    // Values that cannot name the files give a refusal text instead.
-    struct Plan {
-        std::vector<UploadEntry> entries;
-        QString refusal;
-    };
-    virtual Plan plan(const QString& version) const = 0;
-
-    // The opening value at `index`, as text, trimmed.
-    QString textValue(int index) const;
+    // The files in sending order. `startMonth` is 1..12 for a screen whose
+    // values name one (it has been checked), else 0.
+    virtual std::vector<UploadEntry> files(const OrderNames& names, int startMonth) const = 0;
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -97,6 +99,16 @@ public slots:
     void reject() override;
 
 private:
+    // The files named for `version` (packrat.misc, trimmed), or the refusal
+    // when the values cannot name them.
+    struct Plan {
+        std::vector<UploadEntry> entries;
+        QString refusal;
+    };
+    Plan plan(const QString& version) const;
+    // The opening value at `index`, as text, trimmed.
+    QString textValue(int index) const;
+
     void buildControls();
     void openProgramRecord();
     void startUpload();
@@ -107,6 +119,7 @@ private:
     QString siteDomain(paths::Site site) const;
 
     UploadLook look_;
+    OrderValues where_;
     ftp::FtpClient client_;
     bool started_ = false;
     bool sending_ = false;

@@ -1,13 +1,12 @@
 #include "order/uploadwall.h"
 
 #include "order/orderfilenames.h"
-#include "order/uploadentries.h"
 
 namespace orl::order {
 
 namespace {
 
-enum Value { StartMonth, IncludeAll, Project, OrderNumber };
+constexpr OrderValues kValues{.project = 2, .orderNumber = 3, .startMonth = 0};
 
 // Step 0 is the cover; step m marks month m once its dates page is sent.
 UploadLook wallLook()
@@ -38,27 +37,21 @@ UploadLook wallLook()
 
 uploadwall::uploadwall(const ui::Context& context, QVariantList values, tables::Session& callerTables,
                        QWidget* parent)
-    : UploadScreen(context, std::move(values), callerTables, wallLook(), parent)
+    : UploadScreen(context, std::move(values), callerTables, wallLook(), kValues, parent)
 {
 }
 
 // Sent in calendar order; the rotation letters make the names sort from the start month.
-UploadScreen::Plan uploadwall::plan(const QString& version) const
+std::vector<UploadEntry> uploadwall::files(const OrderNames& names, int startMonth) const
 {
-    const QString startName = textValue(StartMonth);
-    const auto start = monthFromEnglishName(startName);
-    if (!start)
-        return {{}, unknownStartMonthText(startName)};
-    const OrderNames names{textValue(OrderNumber), textValue(Project), version};
-    Plan p;
-    p.entries.push_back(names.calendarFile(wallCoverPart(), "A", wallCoverPart(), 0));
+    std::vector<UploadEntry> entries{names.calendarFile(wallCoverPart(), "A", wallCoverPart(), 0)};
     for (int month = 1; month <= 12; ++month) {
-        const QString letter = rotationLetter(month, *start);
-        p.entries.push_back(names.calendarFile(wallPhotoPart(month), letter, wallPhotoPart(month), -1));
-        p.entries.push_back(names.calendarFile(wallDatesPart(month), letter, wallDatesPart(month), month));
+        const QString letter = rotationLetter(month, startMonth);
+        entries.push_back(names.calendarFile(wallPhotoPart(month), letter, wallPhotoPart(month), -1));
+        entries.push_back(names.calendarFile(wallDatesPart(month), letter, wallDatesPart(month), month));
     }
-    p.entries.push_back(names.calendarFile(wallBackCoverPart(), "", wallBackCoverPart(), -1, true));
-    return p;
+    entries.push_back(names.calendarFile(wallBackCoverPart(), "", wallBackCoverPart(), -1, true));
+    return entries;
 }
 
 }  // namespace orl::order
