@@ -6,10 +6,6 @@ namespace orl::calendar {
 
 namespace {
 
-const std::array<const char*, 12> kEnglishMonths = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 // Floor division and modulo, so negative years behave like positive ones.
 long long floorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 int floorMod(long long a, int b) { return int(a - floorDiv(a, b) * b); }
@@ -44,16 +40,11 @@ int weekdayOfFirst(int year, int month)
     return floorMod(days, 7) + 1;  // 0 = Sunday in the method
 }
 
-QString englishMonthName(int month)
-{
-    return isCalendarMonth(month) ? QString::fromLatin1(kEnglishMonths[month - 1]) : QString();
-}
-
 int monthNumberOfEnglishName(const QString& name)
 {
     const QString wanted = name.trimmed();
     for (int m = 1; m <= 12; ++m) {
-        if (wanted.compare(QLatin1String(kEnglishMonths[m - 1]), Qt::CaseInsensitive) == 0)
+        if (wanted.compare(englishMonthName(m), Qt::CaseInsensitive) == 0)
             return m;
     }
     return 0;

@@ -3,6 +3,8 @@
 // (year 0 and negative years included), so a month grid can always be
 // computed and never fails.
 
+#include "platform/tables/englishmonths.h"
+
 #include <QString>
 
 namespace orl::calendar {
@@ -19,7 +21,7 @@ int weekdayOfFirst(int year, int month);
 
 // "January" ... "December"; empty outside 1 to 12. These are fixed texts,
 // independent of the user's month names.
-QString englishMonthName(int month);
+using tables::englishMonthName;
 // 1 to 12 for an English month name (blanks and letter case ignored), else 0.
 int monthNumberOfEnglishName(const QString& name);
 

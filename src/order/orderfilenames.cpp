@@ -1,36 +1,17 @@
 #include "order/orderfilenames.h"
 
-#include <array>
+#include "platform/tables/englishmonths.h"
 
 namespace orl::order {
 
 namespace {
 
-struct MonthWords {
-    const char* english;
-    const char* shortWord;
-    const char* fullWord;
-};
-
-constexpr std::array<MonthWords, 12> kMonths{{
-    {"January", "jan", "january"},
-    {"February", "feb", "february"},
-    {"March", "mar", "march"},
-    {"April", "apr", "april"},
-    {"May", "may", "may"},
-    {"June", "jun", "june"},
-    {"July", "jul", "july"},
-    {"August", "aug", "august"},
-    {"September", "sep", "september"},
-    {"October", "oct", "october"},
-    {"November", "nov", "november"},
-    {"December", "dec", "december"},
-}};
-
-const MonthWords& words(int month)
+// The month's English name in lower case; the file names use it whole or
+// cut to three letters ("sep", "september").
+QString lowerMonthName(int month)
 {
     Q_ASSERT(month >= 1 && month <= 12);
-    return kMonths[static_cast<size_t>((month - 1 + 12) % 12)];
+    return tables::englishMonthNames().at((month - 1 + 12) % 12).toLower();
 }
 
 QString letterAfterB(int places) { return QString(QChar(u'b' + places)); }
@@ -39,18 +20,17 @@ QString letterAfterB(int places) { return QString(QChar(u'b' + places)); }
 
 std::optional<int> monthFromEnglishName(const QString& name)
 {
-    const QString trimmed = name.trimmed();
-    for (size_t i = 0; i < kMonths.size(); ++i)
-        if (trimmed == QLatin1String(kMonths[i].english))
-            return static_cast<int>(i) + 1;
-    return std::nullopt;
+    const qsizetype index = tables::englishMonthNames().indexOf(name.trimmed());
+    if (index < 0)
+        return std::nullopt;
+    return int(index) + 1;
 }
 
 QString monthLetter(int month) { return letterAfterB(month - 1); }
 
-QString monthShortWord(int month) { return QString::fromLatin1(words(month).shortWord); }
+QString monthShortWord(int month) { return lowerMonthName(month).left(3); }
 
-QString monthFullWord(int month) { return QString::fromLatin1(words(month).fullWord); }
+QString monthFullWord(int month) { return lowerMonthName(month); }
 
 QString rotationLetter(int month, int startMonth)
 {

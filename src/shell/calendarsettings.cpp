@@ -1,5 +1,6 @@
 #include "shell/calendarsettings.h"
 
+#include "platform/tables/englishmonths.h"
 #include "platform/tables/session.h"
 #include "shell/basecontrols.h"
 
@@ -79,11 +80,7 @@ settings::settings(const ui::Context& context, QWidget* parent) : ui::Screen(con
     auto* pages = new QTabWidget(this);
     pages->setObjectName("pageFrame");
     pages->addTab(weekdays, "Weekday Names");
-    pages->addTab(namesPage("months",
-                            {"January", "February", "March", "April", "May", "June", "July",
-                             "August", "September", "October", "November", "December"},
-                            monthFields, {}, 2),
-                  "Monthly Names");
+    pages->addTab(namesPage("months", tables::englishMonthNames(), monthFields, {}, 2), "Monthly Names");
 
     auto* close = new scommand("CLOSE", this);
     close->setObjectName("closeButton");

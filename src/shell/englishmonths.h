@@ -3,23 +3,11 @@
 // whatever names the month-name settings hold: other screens read the stored
 // name back as an English month.
 
-#include <QString>
-#include <QStringList>
+#include "platform/tables/englishmonths.h"
 
 namespace orl::shell {
 
-inline const QStringList& englishMonthNames()
-{
-    static const QStringList names{"January", "February", "March",     "April",
-                                   "May",     "June",     "July",      "August",
-                                   "September", "October", "November", "December"};
-    return names;
-}
-
-// The name of month 1..12; empty for any other number.
-inline QString englishMonthName(int month)
-{
-    return month >= 1 && month <= 12 ? englishMonthNames().at(month - 1) : QString();
-}
+using tables::englishMonthName;
+using tables::englishMonthNames;
 
 }  // namespace orl::shell

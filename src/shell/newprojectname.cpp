@@ -1,6 +1,7 @@
 #include "shell/newprojectname.h"
 
 #include "platform/tables/compare.h"
+#include "platform/tables/englishmonths.h"
 #include "shell/workarea.h"
 
 #include <QSet>
@@ -16,15 +17,12 @@ QSet<QString> buildPartWords()
         words << QString("pg%1").arg(page, 2, 10, QChar('0'));
     // Per calendar month: its letter b..m, then the wall photo and dates
     // pages and the CD-case month card and back text.
-    static const char* const shortMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
-                                              "jul", "aug", "sep", "oct", "nov", "dec"};
-    static const char* const fullMonths[] = {"january", "february", "march",     "april",
-                                             "may",     "june",     "july",      "august",
-                                             "september", "october", "november", "december"};
     for (int m = 0; m < 12; ++m) {
         const QString letter = QChar('b' + m);
-        words << letter + shortMonths[m] + "image" << letter + shortMonths[m] + "zdates"
-              << letter + fullMonths[m] + "cd" << letter + shortMonths[m] + "cdtxt";
+        const QString fullMonth = tables::englishMonthName(m + 1).toLower();
+        const QString shortMonth = fullMonth.left(3);
+        words << letter + shortMonth + "image" << letter + shortMonth + "zdates"
+              << letter + fullMonth + "cd" << letter + shortMonth + "cdtxt";
     }
     return words;
 }
