@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace orl::reports::test {
@@ -20,6 +21,17 @@ void keepPage(const QString& pdf)
         return;
     QDir().mkpath(folder);
     QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, folder + u'/' + QFileInfo(pdf).completeBaseName()});
+}
+
+QString pdfInfoPageSize(const QString& pdf)
+{
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Page size:"))
+            return line.mid(10).trimmed();
+    return {};
 }
 
 struct LayoutRun {
@@ -64,12 +76,39 @@ TEST_F(ShippedLayouts, EveryLayoutRunsForTheSampleProjectWithoutAFault)
             runs.push_back({n, 3, nullptr, ""});
     }
     ASSERT_EQ(runs.size(), 43u);
+    std::map<QString, QString> pdfs;
     for (const LayoutRun& r : runs) {
         const QString pdf = runOne(r);
         EXPECT_FALSE(pdf.isEmpty()) << r.layout.toStdString();
         keepPage(pdf);
+        pdfs[r.layout] = pdf;
     }
     EXPECT_TRUE(engine.problems().messages().isEmpty()) << engine.problems().messages().join('\n').toStdString();
+
+    // What a reader finds on some of the pages.
+    const std::pair<const char*, QStringList> printed[] = {
+        {"walldates1", {"March 2026", "Sunday", "Saturday", "February", "April", "Dentist 9:30", "Parade downtown",
+                        "Spring planting", "Riverside Garden Club", "Growing together since 1998"}},
+        {"walldates3", {"March 2026", "Name 1", "Name 4", "31"}},
+        {"wallcalendar11", {"Our garden, page 3"}},
+        {"annual2", {"2026", "January", "December", "SUN", "31", "A year in the garden", "Riverside Garden Club"}},
+        {"annualsmall", {"2027", "January", "December"}},
+        {"cdcalendar2", {"March 2026", "Garden days", "SAT"}},
+        {"cdcalendar4", {"March 2026", "3 Dentist 9:30", "17 Parade downtown"}},
+        {"phonedirectory", {"Phone Number Directory", "(555) 555-0101", "Place of Worship:", "Grandma Rose"}},
+        {"backcovertext", {"Notes", "Thank you for a wonderful year"}},
+        {"backcover3column", {"Plant the seeds.", "Water in the morning.", "Gather the harvest."}},
+    };
+    for (const auto& [layout, texts] : printed) {
+        QProcess reader;
+        reader.start("pdftotext", {pdfs[layout], "-"});
+        reader.waitForFinished(30000);
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+        for (const QString& t : texts)
+            EXPECT_TRUE(text.contains(t)) << layout << " lacks " << t.toStdString() << "\n" << text.toStdString();
+    }
+    EXPECT_EQ(pdfInfoPageSize(pdfs["cdcalendarpdf"]), "344.664 x 398.664 pts");
+    EXPECT_EQ(pdfInfoPageSize(pdfs["annual1"]), "792 x 1224 pts");
 }
 
 }  // namespace
