@@ -2,10 +2,10 @@
 
 #include "platform/tables/englishmonths.h"
 #include "platform/tables/session.h"
-#include "shell/basecontrols.h"
+#include "platform/tables/text.h"
+#include "shell/pageframe.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -78,21 +78,9 @@ settings::settings(const ui::Context& context, QWidget* parent) : ui::Screen(con
     for (int m = 1; m <= 12; ++m)
         monthFields << QString("mo_name%1").arg(m);
     auto* pages = new QTabWidget(this);
-    pages->setObjectName("pageFrame");
     pages->addTab(weekdays, "Weekday Names");
     pages->addTab(namesPage("months", tables::englishMonthNames(), monthFields, {}, 2), "Monthly Names");
-
-    auto* close = new scommand("CLOSE", this);
-    close->setObjectName("closeButton");
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->addWidget(pages, 1);
-    layout->addLayout(buttons);
+    layOutPageFrame(*this, *pages);
     resize(520, 420);
 }
 
@@ -132,10 +120,7 @@ QLineEdit* settings::boundBox(const QString& table, const QString& field, QWidge
         box->setMaxLength(f->width);
     }
     // The padding of the fixed-width field is not part of the name.
-    QString stored = t.text(field);
-    while (stored.endsWith(' '))
-        stored.chop(1);
-    box->setText(stored);
+    box->setText(tables::trimTrailingBlanks(t.text(field)));
     bound_.push_back({table, field, box});
     return box;
 }
@@ -144,10 +129,7 @@ void settings::onClosing()
 {
     for (const Bound& b : bound_) {
         tables::Table& t = tables().table(b.table);
-        QString stored = t.text(b.field);
-        while (stored.endsWith(' '))
-            stored.chop(1);
-        if (stored != b.box->text())
+        if (tables::trimTrailingBlanks(t.text(b.field)) != b.box->text())
             t.replace(b.field, b.box->text());
     }
 }

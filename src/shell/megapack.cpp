@@ -3,13 +3,13 @@
 #include "platform/paths/settings.h"
 #include "platform/tables/session.h"
 #include "platform/ui/services.h"
-#include "shell/basecontrols.h"
 #include "shell/megapackwork.h"
+#include "shell/pageframe.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -74,25 +74,13 @@ megapack::megapack(const ui::Context& context, QWidget* parent) : ui::Screen(con
     importLayout->addWidget(import, 0, Qt::AlignHCenter);
 
     pages_ = new QTabWidget(this);
-    pages_->setObjectName("pageFrame");
     pages_->addTab(cleanupPage, "Cleanup Files");
     pages_->addTab(importPage, "Import Project Dates");
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == kImportTab)
             showImportTab();
     });
-
-    auto* close = new scommand("CLOSE", this);
-    close->setObjectName("closeButton");
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 12);
-    layout->addWidget(pages_, 1);
-    layout->addLayout(buttons);
+    layOutPageFrame(*this, *pages_);
     resize(440, 340);
 
     // The names the buffer kept from before.
