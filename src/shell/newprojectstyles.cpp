@@ -37,6 +37,15 @@ const QString custom = "Custom";
 
 const QString babyName = "Baby Name Here";
 
+// The dialogs start on "Custom".
+template <typename Style>
+int customStyleIndex(const std::vector<Style>& styles)
+{
+    return int(std::find_if(styles.begin(), styles.end(),
+                            [](const Style& s) { return s.caption == custom; }) -
+               styles.begin());
+}
+
 }  // namespace
 
 const std::vector<QString>& cardStyleGroups()
@@ -116,20 +125,8 @@ const std::vector<BookStyle>& bookStyles()
     return styles;
 }
 
-int initialCardStyle()
-{
-    const auto& styles = cardStyles();
-    return int(std::find_if(styles.begin(), styles.end(),
-                            [](const CardStyle& s) { return s.caption == "Custom"; }) -
-               styles.begin());
-}
+int initialCardStyle() { return customStyleIndex(cardStyles()); }
 
-int initialBookStyle()
-{
-    const auto& styles = bookStyles();
-    return int(std::find_if(styles.begin(), styles.end(),
-                            [](const BookStyle& s) { return s.caption == "Custom"; }) -
-               styles.begin());
-}
+int initialBookStyle() { return customStyleIndex(bookStyles()); }
 
 }  // namespace orl::shell
