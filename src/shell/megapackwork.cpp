@@ -2,6 +2,7 @@
 
 #include "platform/tables/compare.h"
 #include "platform/tables/tablefile.h"
+#include "shell/keyedtable.h"
 #include "shell/workarea.h"
 
 #include <QFileInfo>
@@ -13,14 +14,9 @@ namespace orl::shell {
 
 namespace {
 
-struct ReindexedTable {
-    const char* table;
-    const char* key;
-};
-
 // In the order they are cleaned. Each ends with exactly one tag, named after
 // its key field, on the key as stored.
-constexpr ReindexedTable kReindexed[] = {
+constexpr KeyedTable kReindexed[] = {
     {"cannualimages", "it_calname"}, {"ccdcaseimages", "it_calname"}, {"cdata", "calname"},
     {"cdates", "dt_calname"},        {"cdayimages", "di_calname"},    {"cimages", "it_calname"},
     {"cbook", "it_calname"},         {"ccard", "it_calname"},         {"cmonthlyimages", "it_calname"},
@@ -50,7 +46,7 @@ QStringList cleanupTables(tables::Session& tables)
             failed << QString("%1 (%2)").arg(table, QString::fromUtf8(e.what()));
         }
     };
-    for (const ReindexedTable& t : kReindexed)
+    for (const KeyedTable& t : kReindexed)
         clean(t.table, t.key);
     for (const char* table : kPackedOnly)
         clean(table, {});

@@ -2,6 +2,7 @@
 
 #include "platform/tables/compare.h"
 #include "platform/tables/englishmonths.h"
+#include "shell/keyedtable.h"
 #include "shell/workarea.h"
 
 #include <QSet>
@@ -27,7 +28,7 @@ QSet<QString> buildPartWords()
     return words;
 }
 
-constexpr const char* kProductTables[][2] = {
+constexpr KeyedTable kProductTables[] = {
     {"cwallimages", "wl_calname"}, {"ccdcaseimages", "it_calname"},
     {"cannualimages", "it_calname"}, {"cbook", "it_calname"},
     {"ccard", "it_calname"},        {"pposter", "it_calname"},

@@ -2,6 +2,7 @@
 
 #include "platform/paths/paths.h"
 #include "platform/tables/compare.h"
+#include "shell/keyedtable.h"
 #include "shell/workarea.h"
 
 #include <QDir>
@@ -12,11 +13,6 @@
 namespace orl::shell {
 
 namespace {
-
-struct KeyedTable {
-    const char* table;
-    const char* key;
-};
 
 // The order in which a deletion visits the tables.
 constexpr KeyedTable projectTables[] = {
