@@ -2,6 +2,7 @@
 
 #include "calendar/daytext.h"
 #include "calendar/hosttables.h"
+#include "calendar/routines.h"
 #include "platform/tables/compare.h"
 #include "platform/catalog/seeding.h"
 #include "platform/tables/table.h"
@@ -44,6 +45,16 @@ void CalendarTables::addBufferRow(const QString& project, const QString& fill)
     for (int c = 1; c <= 38; ++c)
         row.insert(bufferField(c), fill);
     hostTable(session, "phonenumbers").appendValues(row);
+}
+
+void CalendarTables::prepareMonth(const QString& project, int year, int month)
+{
+    ctx.calname = project;
+    ctx.startyear = year;
+    ctx.pickedmonthnumber = month;
+    loaddays(ctx);
+    loadholidays(ctx);
+    loadcommondays(ctx);
 }
 
 void CalendarTables::setPrintHolidays(bool on)

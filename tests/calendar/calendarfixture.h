@@ -18,6 +18,11 @@ namespace orl::calendar::test {
 
 using DayTexts = std::map<int, QString>;  // day number -> text
 
+// What the merged texts end and are joined with, and the single blank the
+// routines leave where there is nothing.
+inline const QString CR(QChar(13));
+inline const QString kBlank(" ");
+
 class CalendarTables : public ::testing::Test {
 protected:
     CalendarTables();
@@ -29,6 +34,10 @@ protected:
     void setPrintHolidays(bool on);
     void addHoliday(const QDate& date, const QString& text);
     void addDateSetEntry(const QString& set, const QDate& date, const QString& text, bool ticked);
+
+    // Loads the month's grids, holidays, date sets and neighbours for the
+    // project, as the print screens do before they merge its day texts.
+    void prepareMonth(const QString& project, int year, int month);
 
     // Cell `cell` of the project's print-buffer row as stored, read back
     // from the file by another set of tables.

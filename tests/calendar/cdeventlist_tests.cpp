@@ -16,12 +16,7 @@ protected:
     // hold one too.
     QStringList listFor(const QString& project, int year, int month)
     {
-        ctx.calname = project;
-        ctx.startyear = year;
-        ctx.pickedmonthnumber = month;
-        loaddays(ctx);
-        loadholidays(ctx);
-        loadcommondays(ctx);
+        prepareMonth(project, year, month);
         replacethemcd(ctx);
         QStringList lines;
         int field = 1;

@@ -8,9 +8,6 @@
 namespace orl::calendar::test {
 namespace {
 
-const QString CR(QChar(13));
-const QString kBlank(" ");
-
 class Loadholidays : public CalendarTables {
 protected:
     void load(int year, int month)

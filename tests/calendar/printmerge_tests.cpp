@@ -8,20 +8,12 @@
 namespace orl::calendar::test {
 namespace {
 
-const QString CR(QChar(13));
-const QString kBlank(" ");
-
 class Replacethem : public CalendarTables {
 protected:
     // Prepares and merges one month as the print screens do.
     void merge(const QString& project, int year, int month)
     {
-        ctx.calname = project;
-        ctx.startyear = year;
-        ctx.pickedmonthnumber = month;
-        loaddays(ctx);
-        loadholidays(ctx);
-        loadcommondays(ctx);
+        prepareMonth(project, year, month);
         replacethem(ctx);
     }
     // The cell of day `day` of the month last merged.
