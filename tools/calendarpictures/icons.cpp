@@ -1,0 +1,52 @@
+#include "icons.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace orl::calendarpictures {
+
+QImage drawPrinter()
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(QColor(240, 240, 240));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The page coming out at the top.
+    p.setPen(QPen(QColor(120, 120, 130), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(18, 6, 28, 22));
+    p.setPen(QPen(QColor(150, 170, 200), 2));
+    for (int y = 12; y <= 22; y += 5)
+        p.drawLine(QPointF(22, y), QPointF(42, y));
+    // The printer's body and its tray.
+    QLinearGradient body(0, 24, 0, 50);
+    body.setColorAt(0, QColor(110, 118, 132));
+    body.setColorAt(1, QColor(64, 70, 82));
+    p.setPen(QPen(QColor(50, 54, 62), 1.5));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(6, 24, 52, 24), 5, 5);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(QColor(120, 120, 130), 1.5));
+    p.drawRect(QRectF(16, 42, 32, 16));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 220, 110));
+    p.drawEllipse(QPointF(50, 31), 2.5, 2.5);
+    return image;
+}
+
+QImage drawShadow()
+{
+    QImage image(400, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient shade(QPointF(200, 0), 200);
+    shade.setColorAt(0, QColor(150, 150, 155));
+    shade.setColorAt(1, Qt::white);
+    p.scale(1, 0.15);
+    p.fillRect(QRectF(0, 0, 400, 200), shade);
+    return image;
+}
+
+}  // namespace orl::calendarpictures

@@ -1,0 +1,13 @@
+#pragma once
+// The preview screens' small pictures that show no calendar page.
+
+#include <QImage>
+
+namespace orl::calendarpictures {
+
+// The picture beside the Preview / Print buttons: a printer with a page.
+QImage drawPrinter();
+// The soft shadow under the screens' sample pages.
+QImage drawShadow();
+
+}  // namespace orl::calendarpictures
