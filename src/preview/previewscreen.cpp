@@ -7,6 +7,7 @@
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
 #include "platform/ui/services.h"
+#include "shell/basecontrols.h"
 
 namespace orl::preview {
 
@@ -133,6 +134,36 @@ void PreviewScreen::runAction(const std::function<void()>& work)
                        QStringLiteral("The page could not be made as designed:\n\n") + faults_.join(u'\n'),
                        ui::Icon::Exclamation);
     faults_.clear();
+}
+
+QLabel* PreviewScreen::headingLabel(const QString& caption)
+{
+    auto* label = new shell::slabel(caption, this);
+    label->setObjectName("titleLabel");
+    QFont f = label->font();
+    f.setPointSize(f.pointSize() + 4);
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+QPushButton* PreviewScreen::actionButton(const QString& name, const QString& caption, const QString& tip,
+                                         std::function<void()> work)
+{
+    auto* button = new shell::scommand(caption, this);
+    button->setObjectName(name);
+    if (!tip.isEmpty())
+        button->setToolTip(tip);
+    connect(button, &QPushButton::clicked, this, [this, work = std::move(work)] { runAction(work); });
+    return button;
+}
+
+QPushButton* PreviewScreen::closeButton()
+{
+    auto* button = new shell::scommand("Close", this);
+    button->setObjectName("closeButton");
+    connect(button, &QPushButton::clicked, this, [this] { done(0); });
+    return button;
 }
 
 }  // namespace orl::preview

@@ -17,6 +17,9 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
+class QPushButton;
+
 namespace orl::tables {
 class Table;
 }
@@ -82,6 +85,13 @@ protected:
     // Runs one button's work; faults of layouts and tables end it and are
     // told in one message.
     void runAction(const std::function<void()>& work);
+
+    // The controls every preview screen has: its heading, buttons whose
+    // work runs through runAction(), and "Close".
+    QLabel* headingLabel(const QString& caption);
+    QPushButton* actionButton(const QString& name, const QString& caption, const QString& tip,
+                              std::function<void()> work);
+    QPushButton* closeButton();
 
 private:
     // The one-row tables every layout reads, on their row, with `days`

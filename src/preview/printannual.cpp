@@ -7,9 +7,10 @@
 #include "platform/tables/table.h"
 #include "preview/pagenames.h"
 #include "reports/datecolorpdf.h"
-#include "shell/basecontrols.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace orl::preview {
@@ -18,30 +19,19 @@ printannual::printannual(const ui::Context& context, QVariantList values, QWidge
     : PreviewScreen(context, std::move(values), parent)
 {
     setObjectName("printannual");
+    setMinimumWidth(460);
     setWindowTitle("Preview Annual Calendar");
     buildControls();
-    open();
+    runAction([this] { open(); });
 }
 
 printannual::~printannual() = default;
 
 void printannual::buildControls()
 {
-    auto* title = new shell::slabel("  Preview Annual Calendar  ", this);
-    title->setObjectName("titleLabel");
-    QFont f = title->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    title->setFont(f);
-
-    auto* print = new shell::scommand("Print / Create PDF", this);
-    print->setObjectName("printButton");
-    print->setToolTip("Preview PDF");
-    connect(print, &QPushButton::clicked, this, [this] { runAction([this] { printCalendar(); }); });
-
-    auto* close = new shell::scommand("Close", this);
-    close->setObjectName("closeButton");
-    connect(close, &QPushButton::clicked, this, [this] { done(0); });
+    QLabel* title = headingLabel("  Preview Annual Calendar  ");
+    QPushButton* print = actionButton("printButton", "Print / Create PDF", "Preview PDF", [this] { printCalendar(); });
+    QPushButton* close = closeButton();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(print);

@@ -5,9 +5,10 @@
 #include "platform/report/pdfwriter.h"
 #include "platform/tables/table.h"
 #include "preview/pagenames.h"
-#include "shell/basecontrols.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace orl::preview {
@@ -20,35 +21,21 @@ printannual2::printannual2(const ui::Context& context, QVariantList values, QWid
     : PreviewScreen(context, std::move(values), parent)
 {
     setObjectName("printannual2");
+    setMinimumWidth(460);
     setWindowTitle("Preview / Print Back Cover");
     buildControls();
-    open();
+    runAction([this] { open(); });
 }
 
 printannual2::~printannual2() = default;
 
 void printannual2::buildControls()
 {
-    auto* title = new shell::slabel("  Preview / Print Back Cover", this);
-    title->setObjectName("titleLabel");
-    QFont f = title->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    title->setFont(f);
-
-    auto* preview = new shell::scommand("Preview / Print", this);
-    preview->setObjectName("previewButton");
-    preview->setToolTip("Preview / Print");
-    connect(preview, &QPushButton::clicked, this, [this] { runAction([this] { previewBackCover(); }); });
-
-    auto* pdf = new shell::scommand("Create PDF", this);
-    pdf->setObjectName("pdfButton");
-    pdf->setToolTip("Create PDF");
-    connect(pdf, &QPushButton::clicked, this, [this] { runAction([this] { createPdf(); }); });
-
-    auto* close = new shell::scommand("Close", this);
-    close->setObjectName("closeButton");
-    connect(close, &QPushButton::clicked, this, [this] { done(0); });
+    QLabel* title = headingLabel("  Preview / Print Back Cover");
+    QPushButton* preview = actionButton("previewButton", "Preview / Print", "Preview / Print",
+                                        [this] { previewBackCover(); });
+    QPushButton* pdf = actionButton("pdfButton", "Create PDF", "Create PDF", [this] { createPdf(); });
+    QPushButton* close = closeButton();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(preview);

@@ -6,13 +6,14 @@
 #include "platform/report/pdfwriter.h"
 #include "platform/tables/table.h"
 #include "preview/pagenames.h"
-#include "shell/basecontrols.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -22,21 +23,17 @@ printcdcase::printcdcase(const ui::Context& context, QVariantList values, QWidge
     : PreviewScreen(context, std::move(values), parent)
 {
     setObjectName("printcdcase");
+    setMinimumWidth(460);
     setWindowTitle("Preview CD Case Calendar");
     buildControls();
-    open();
+    runAction([this] { open(); });
 }
 
 printcdcase::~printcdcase() = default;
 
 void printcdcase::buildControls()
 {
-    auto* title = new shell::slabel("  Preview CD Case Calendar  ", this);
-    title->setObjectName("titleLabel");
-    QFont f = title->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    title->setFont(f);
+    QLabel* title = headingLabel("  Preview CD Case Calendar  ");
 
     monthList_ = new QComboBox(this);
     monthList_->setObjectName("monthList");
@@ -57,22 +54,12 @@ void printcdcase::buildControls()
     optionColumn->addWidget(oneMonth_);
     optionColumn->addWidget(allMonths_);
 
-    auto* calendarButton = new shell::scommand("  Preview / Print Calendar", this);
-    calendarButton->setObjectName("previewCalendar");
-    connect(calendarButton, &QPushButton::clicked, this, [this] { runAction([this] { previewCalendar(); }); });
-
-    auto* backButton = new shell::scommand("  Preview / Print Dates on Back", this);
-    backButton->setObjectName("previewBack");
-    backButton->setToolTip("Preview Dates");
-    connect(backButton, &QPushButton::clicked, this, [this] { runAction([this] { previewBack(); }); });
-
-    auto* pdfButton = new shell::scommand(" Create PDF ", this);
-    pdfButton->setObjectName("createPdf");
-    connect(pdfButton, &QPushButton::clicked, this, [this] { runAction([this] { createPdf(); }); });
-
-    auto* close = new shell::scommand("Close", this);
-    close->setObjectName("closeButton");
-    connect(close, &QPushButton::clicked, this, [this] { done(0); });
+    QPushButton* calendarButton =
+        actionButton("previewCalendar", "  Preview / Print Calendar", {}, [this] { previewCalendar(); });
+    QPushButton* backButton =
+        actionButton("previewBack", "  Preview / Print Dates on Back", "Preview Dates", [this] { previewBack(); });
+    QPushButton* pdfButton = actionButton("createPdf", " Create PDF ", {}, [this] { createPdf(); });
+    QPushButton* close = closeButton();
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(calendarButton);

@@ -43,7 +43,7 @@ printwallcalendar::printwallcalendar(const ui::Context& context, QVariantList va
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
     setSizeGripEnabled(true);
     buildControls();
-    open(today);
+    runAction([this, today] { open(today); });
 }
 
 printwallcalendar::~printwallcalendar() = default;
@@ -51,10 +51,7 @@ printwallcalendar::~printwallcalendar() = default;
 QPushButton* printwallcalendar::button(const QString& name, const QString& caption,
                                        void (printwallcalendar::*work)())
 {
-    auto* b = new shell::scommand(caption, this);
-    b->setObjectName(name);
-    connect(b, &QPushButton::clicked, this, [this, work] { runAction([this, work] { (this->*work)(); }); });
-    return b;
+    return actionButton(name, caption, {}, [this, work] { (this->*work)(); });
 }
 
 QFrame* printwallcalendar::buildPanel(const QString& name, const QString& caption, const QString& picture,
@@ -63,6 +60,7 @@ QFrame* printwallcalendar::buildPanel(const QString& name, const QString& captio
     auto* panel = new QFrame(this);
     panel->setObjectName(name);
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* column = new QVBoxLayout(panel);
     auto* title = new shell::slabel(caption, panel);
     title->setObjectName(name + "Caption");
@@ -149,10 +147,8 @@ void printwallcalendar::buildControls()
     sample_->setParent(sampleArea);
     sample_->move(0, 0);
 
-    auto* close = new shell::scommand("Close", this);
-    close->setObjectName("closeButton");
+    QPushButton* close = closeButton();
     close->setToolTip("Close");
-    connect(close, &QPushButton::clicked, this, [this] { done(0); });
 
     auto* notice = new shell::slabel(kNotice, this);
     notice->setObjectName("noticeLabel");
@@ -165,14 +161,12 @@ void printwallcalendar::buildControls()
     controls->addWidget(datesPanel_);
     controls->addWidget(coverPanel_);
     controls->addStretch();
+    controls->addWidget(notice);
     controls->addWidget(close, 0, Qt::AlignRight);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(sampleArea, 0, Qt::AlignTop);
-    top->addLayout(controls, 1);
-    auto* page = new QVBoxLayout(this);
-    page->addLayout(top, 1);
-    page->addWidget(notice);
+    auto* page = new QHBoxLayout(this);
+    page->addWidget(sampleArea, 0, Qt::AlignTop);
+    page->addLayout(controls, 1);
 }
 
 void printwallcalendar::setMode(Mode mode)

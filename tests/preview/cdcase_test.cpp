@@ -164,6 +164,16 @@ TEST_F(CdCase, FileNamesCarryTheProjectNameWithoutItsPadding)
     EXPECT_TRUE(QFileInfo::exists(pdf("gjuncdtxt.My Cal.Pdf")));
 }
 
+TEST_F(CdCase, ANameThatWouldLeadOutOfThePdfFolderWritesNothing)
+{
+    const QString name = "x\\..\\..\\data\\evil";
+    makeCdProject(name, "January", 2025);
+    open(6, name)->createPdf();
+    EXPECT_TRUE(QDir(paths.dataDir()).entryList({"*.Pdf"}).isEmpty());
+    EXPECT_TRUE(QDir(root).entryList({"*.Pdf"}).isEmpty());
+    EXPECT_TRUE(services.shown(ui::Shown::Kind::File).isEmpty());
+}
+
 TEST_F(CdCase, ABackIsStillWrittenWhenTheFrontsFileCannotBeOpened)
 {
     ASSERT_TRUE(QDir().mkpath(pdf("gjunecd.Garden.Pdf")));
