@@ -185,11 +185,9 @@ QWidget* picalendar2::buildBooksTab()
     sizes->insertWidget(1, new QLabel("Order in two different sizes:"));
     sizes->insertWidget(2, new QLabel("Standard size:  11\" x 8.5\""));
     sizes->insertWidget(3, new QLabel("Poster size:  11\" x 8.5\""));
-    auto* samples = new QPushButton("Get Ideas and See Samples");
-    samples->setObjectName("bookSamples");
-    const QString samplesUrl = pageUrl(paths::Site::Book, "booksamples.htm");
-    connect(samples, &QPushButton::clicked, this, [this, samplesUrl] { openPage(samplesUrl); });
-    sizes->insertWidget(sizes->count() - 1, samples, 0, Qt::AlignLeft);
+    sizes->insertWidget(sizes->count() - 1,
+                        samplesButton("bookSamples", pageUrl(paths::Site::Book, "booksamples.htm")), 0,
+                        Qt::AlignLeft);
     layout->addWidget(tile);
     layout->addStretch();
     layout->addWidget(logoLink("images\\booklogo.jpg", context().settings.siteBase(paths::Site::Book)),
@@ -206,12 +204,10 @@ QWidget* picalendar2::buildCardsTab()
                                  "Create Photo Card", "5\" x 7\" or 7\" x 5\"",
                                  pageUrl(paths::Site::Card, "pricing.htm"), QSize(260, 210)},
                                 Qt::Horizontal);
-    auto* samples = new QPushButton("Get Ideas and See Samples");
-    samples->setObjectName("cardSamples");
-    const QString samplesUrl = pageUrl(paths::Site::Card, "cardsamples.htm");
-    connect(samples, &QPushButton::clicked, this, [this, samplesUrl] { openPage(samplesUrl); });
     auto* details = tile->findChild<QVBoxLayout*>("details");
-    details->insertWidget(details->count() - 1, samples, 0, Qt::AlignLeft);
+    details->insertWidget(details->count() - 1,
+                          samplesButton("cardSamples", pageUrl(paths::Site::Card, "cardsamples.htm")), 0,
+                          Qt::AlignLeft);
     layout->addWidget(tile);
     layout->addStretch();
     layout->addWidget(logoLink("images\\cardlogo.jpg", context().settings.siteBase(paths::Site::Card)),
@@ -314,6 +310,14 @@ QWidget* picalendar2::logoLink(const QString& picture, const QString& url)
     logo->setPixmap(launcherPicture(paths(), picture, QSize(230, 48)));
     connect(logo, &ui::ClickableLabel::clicked, this, [this, url] { openPage(url); });
     return logo;
+}
+
+QPushButton* picalendar2::samplesButton(const QString& objectName, const QString& url)
+{
+    auto* samples = new QPushButton("Get Ideas and See Samples");
+    samples->setObjectName(objectName);
+    connect(samples, &QPushButton::clicked, this, [this, url] { openPage(url); });
+    return samples;
 }
 
 QPushButton* picalendar2::pictureButton(const QString& caption, const QString& picture,

@@ -72,6 +72,8 @@ private:
     QPushButton* createButton(ProjectKind kind, const QString& tooltip);
     QWidget* pricingLink(const QString& url);
     QWidget* logoLink(const QString& picture, const QString& url);
+    // "Get Ideas and See Samples", opening `url`.
+    QPushButton* samplesButton(const QString& objectName, const QString& url);
     QPushButton* pictureButton(const QString& caption, const QString& picture,
                                const QString& objectName);
     QString pageUrl(paths::Site site, const QString& page) const;
