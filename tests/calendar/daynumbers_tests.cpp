@@ -11,6 +11,17 @@ namespace {
 
 const QVariant kBlank(QStringLiteral(" "));
 
+// A host with the grids of `year` whose mini-calendars show `smonth`.
+MonthContext showing(int year, const QString& smonth)
+{
+    MonthContext ctx;
+    ctx.startyear = year;
+    loaddays(ctx);
+    ctx.smonth = smonth;
+    loadcommondays(ctx);
+    return ctx;
+}
+
 TEST(Loaddays, FillsEveryGridNameWithItsMonthAndYear)
 {
     MonthContext ctx;
@@ -81,11 +92,7 @@ class Loadcommondays : public ::testing::TestWithParam<ShownMonthCase> {};
 TEST_P(Loadcommondays, CopiesTheShownMonthAndItsNeighbours)
 {
     const ShownMonthCase c = GetParam();
-    MonthContext ctx;
-    ctx.startyear = c.year;
-    loaddays(ctx);
-    ctx.smonth = QString::fromLatin1(c.smonth);
-    loadcommondays(ctx);
+    MonthContext ctx = showing(c.year, QString::fromLatin1(c.smonth));
 
     const MonthGrid shown = MonthGrid::of(c.shownYear, c.shownMonth);
     const MonthGrid next = MonthGrid::of(c.nextYear, c.nextMonth);
@@ -116,11 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Loadcommondays, SpotChecksOfTheMiniCalendars)
 {
-    MonthContext ctx;
-    ctx.startyear = 2024;
-    loaddays(ctx);
-    ctx.smonth = QStringLiteral("2");
-    loadcommondays(ctx);
+    MonthContext ctx = showing(2024, QStringLiteral("2"));
     EXPECT_EQ(ctx.value("sday5"), QVariant(1));
     EXPECT_EQ(ctx.value("sday33"), QVariant(29));
     EXPECT_EQ(ctx.value("sday34"), kBlank);
@@ -136,11 +139,7 @@ TEST(Loadcommondays, SpotChecksOfTheMiniCalendars)
 
 TEST(Loadcommondays, AMonthValueThatIsNoMonthChangesNothing)
 {
-    MonthContext ctx;
-    ctx.startyear = 2025;
-    loaddays(ctx);
-    ctx.smonth = QStringLiteral("5");
-    loadcommondays(ctx);
+    MonthContext ctx = showing(2025, QStringLiteral("5"));
     const MonthContext before = ctx;
 
     for (const char* smonth : {"0", "13", "", " ", "x", "7x", "-1", "5.5"}) {
