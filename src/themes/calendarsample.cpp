@@ -101,9 +101,12 @@ CalendarSample::CalendarSample(QWidget* parent) : QWidget(parent)
     imprintLine1 = text("imprintLine1", {}, 10, QRect(20, below + 20, kWidth - 40, 18), Qt::AlignCenter, this);
     imprintLine2 = text("imprintLine2", {}, 7, QRect(20, below + 38, kWidth - 40, 14), Qt::AlignCenter, this);
     imprintLine4 = text("imprintLine4", {}, 9, QRect(20, below + 52, kWidth - 40, 16), Qt::AlignCenter, this);
-    // The two labels only tell where the small months go; they take no colour.
-    previousMonth->setCursor(Qt::ArrowCursor);
-    nextMonth->setCursor(Qt::ArrowCursor);
+    // The two labels only tell where the small months go; no field colours
+    // them, and a middle gray reads on light and dark pages alike.
+    for (SampleText* label : {previousMonth, nextMonth}) {
+        label->setCursor(Qt::ArrowCursor);
+        label->setColour(QColor(128, 128, 128));
+    }
 }
 
 }  // namespace orl::themes

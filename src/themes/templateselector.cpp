@@ -119,6 +119,8 @@ QWidget* templateselector::calendarTextTabs()
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("calendarText");
+    // All three tab captions in full.
+    tabs->setUsesScrollButtons(false);
     QWidget* caption = page({{"Image Caption", "caption", text::caption}});
     static_cast<QVBoxLayout*>(caption->layout())
         ->addWidget(optionGroupBox("Display Previous and Next Months on Bottom", "previousNextOption",

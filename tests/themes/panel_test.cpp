@@ -263,6 +263,18 @@ TEST_F(PanelTest, AListClickRepaintsEachDesignerItsOwnWay)
     }
 }
 
+TEST_F(PanelTest, ArrowKeysInTheListShowTheThemeAsAClickDoes)
+{
+    goToTheme("Golf");
+    auto panel = openPanel(Designer::Annual);
+    auto* list = panel->findChild<QListWidget*>("List1");
+    list->setFocus();
+    host.calls.clear();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(themes().trimmed("themename"), "Grass");
+    EXPECT_EQ(host.calls, QStringList({"designitpage1"}));
+}
+
 TEST_F(PanelTest, ApplyWritesTheShownPagesRowAndMakesTheThemeCurrent)
 {
     struct Case {
