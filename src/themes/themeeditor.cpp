@@ -6,6 +6,7 @@
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/services.h"
 #include "shell/basecontrols.h"
+#include "shell/launcherpictures.h"
 #include "themes/fieldbox.h"
 #include "themes/fontpick.h"
 #include "themes/picturefiles.h"
@@ -88,6 +89,7 @@ ThemeEditor::ThemeEditor(const ui::Context& context, const QVariantList& values,
 {
     setObjectName(screenName);
     setWindowTitle(caption);
+    setWindowIcon(shell::programIcon(paths()));
 }
 
 ThemeEditor::~ThemeEditor() = default;
@@ -422,7 +424,7 @@ void ThemeEditor::stepNext()
 
 void ThemeEditor::recordName()
 {
-    if (tables::Table* t = themes())
+    if (themes())
         tables().select(kThemeTable);
     sthemename_ = hasTheme() ? themes()->text("themename") : QString();
     recorded_ = true;
