@@ -13,10 +13,16 @@ namespace orl::seed {
 // no file of that path exists. Returns the stored paths drawn.
 QStringList drawMissingThemePictures(const paths::Paths& tree);
 
-// The placeholder picture boxes show while a picture loads.
+// The pictures screens show: the placeholder picture boxes show while a
+// picture loads, and the upload screens' picture. Returns the stored paths drawn.
 QStringList drawMissingScreenPictures(const paths::Paths& tree);
 
-// Writes a JPEG through a temporary file, so a picture is whole or absent.
+// A satellite over the Earth receiving the waves of a ground dish.
+QImage drawUploadPicture(QSize size);
+
+// Write a JPEG or a GIF (at most 256 colours, the most used ones) through a
+// temporary file, so a picture is whole or absent.
 void saveJpeg(const QImage& image, const QString& path);
+void saveGif(const QImage& image, const QString& path);
 
 }  // namespace orl::seed

@@ -29,6 +29,8 @@ QImage pleaseWait()
     return image;
 }
 
+QImage uploadPicture() { return drawUploadPicture(QSize(180, 150)); }
+
 }  // namespace
 
 QStringList drawMissingScreenPictures(const paths::Paths& tree)
@@ -36,14 +38,19 @@ QStringList drawMissingScreenPictures(const paths::Paths& tree)
     struct ScreenPicture {
         const char* stored;  // relative to the working folder
         QImage (*draw)();
+        void (*save)(const QImage&, const QString&);
     };
-    static const ScreenPicture pictures[] = {{"PleaseWait.jpg", pleaseWait}};
+    static const ScreenPicture pictures[] = {
+        {"PleaseWait.jpg", pleaseWait, saveJpeg},
+        {"images\\satelite.jpg", uploadPicture, saveJpeg},
+        {"images\\satelite.gif", uploadPicture, saveGif},
+    };
     QStringList drawn;
     for (const auto& picture : pictures) {
         const auto path = tree.resolve(picture.stored);
         if (!path || QFileInfo::exists(*path))
             continue;
-        saveJpeg(picture.draw(), *path);
+        picture.save(picture.draw(), *path);
         drawn << picture.stored;
     }
     return drawn;

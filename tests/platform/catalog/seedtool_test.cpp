@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "support/tempdir.h"
@@ -34,6 +36,27 @@ QByteArray fileHash(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
                                        : QByteArray();
+}
+
+// The picture in the format its content says, and that format.
+std::pair<QImage, QByteArray> readPicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format();
+    return {reader.read().convertToFormat(QImage::Format_RGB32), format};
+}
+
+// Mean difference of two pictures of one size, per colour channel (0-255).
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 QStringList themePictures()
@@ -64,6 +87,27 @@ TEST(SeedTool, AssemblesTheProgramTree)
         EXPECT_GE(picture.width(), 1000) << stored.toStdString();
     }
     EXPECT_FALSE(QImage(root + "/sources/PleaseWait.jpg").isNull());
+}
+
+TEST(SeedTool, DrawsTheUploadPictureAsAJpegAndAGifOfOneDrawing)
+{
+    orl::test::TempDir dir;
+    ASSERT_EQ(runSeedTool({dir.path()}), 0);
+
+    const auto [jpeg, jpegFormat] = readPicture(dir.path() + "/sources/images/satelite.jpg");
+    const auto [gif, gifFormat] = readPicture(dir.path() + "/sources/images/satelite.gif");
+    EXPECT_EQ(jpegFormat, "jpeg");
+    EXPECT_EQ(gifFormat, "gif");
+    ASSERT_FALSE(jpeg.isNull());
+    ASSERT_FALSE(gif.isNull());
+    ASSERT_EQ(gif.size(), jpeg.size());
+    // A drawing, not a flat fill; and the GIF's few colours keep its look.
+    QSet<QRgb> colours;
+    for (int y = 0; y < gif.height(); ++y)
+        for (int x = 0; x < gif.width(); ++x)
+            colours << gif.pixel(x, y);
+    EXPECT_GT(colours.size(), 100);
+    EXPECT_LT(meanDifference(jpeg, gif), 8.0);
 }
 
 TEST(SeedTool, ARebuildKeepsTheUsersTablesAndPictures)
