@@ -3,6 +3,9 @@
 #include "themes/annuallayoutpick.h"
 #include "themes/imprintpanel.h"
 #include "themes/previewparts.h"
+#include "themes/sponsorpictures.h"
+
+#include <QApplication>
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -182,6 +185,27 @@ TEST_F(ImprintPanelTest, WithoutAPictureDialogTheUserIsTold)
     QTest::mouseClick(&panel.logo(), Qt::LeftButton);
     EXPECT_EQ(services.messageTexts(), QStringList({"The picture dialog is not part of this version yet."}));
     EXPECT_EQ(host.xcoimagelocation, "unchanged");
+}
+
+TEST_F(ImprintPanelTest, TheLogoOpensTheRealSquarePictureDialog)
+{
+    ImprintPanel panel(host, sponsorPictureDialogs());
+    panel.show();
+    QImage photo(400, 400, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    const QString picked = dir.file("logo.jpg");
+    ASSERT_TRUE(photo.save(picked, "JPG"));
+    services.answerPictureFile(picked);
+
+    QTest::mouseClick(&panel.logo(), Qt::LeftButton);
+
+    QWidget* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == "Edit Image")
+            dialog = w;
+    ASSERT_NE(dialog, nullptr) << "editimagesponsor1by1 is shown beside the designer";
+    EXPECT_EQ(host.xcoimagelocation, target);
+    dialog->close();
 }
 
 TEST_F(ImprintPanelTest, ALayoutThumbnailRunsTheDesignersStepsInOrder)
