@@ -87,6 +87,11 @@ struct ShownMonthCase {
     int prevMonth, prevYear;
 };
 
+void PrintTo(const ShownMonthCase& c, std::ostream* os)
+{
+    *os << "smonth \"" << c.smonth << "\" of " << c.year;
+}
+
 class Loadcommondays : public ::testing::TestWithParam<ShownMonthCase> {};
 
 TEST_P(Loadcommondays, CopiesTheShownMonthAndItsNeighbours)

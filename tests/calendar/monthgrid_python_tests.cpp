@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <iomanip>
 
 namespace {
 
@@ -35,6 +36,11 @@ struct Month {
     int year;
     int month;
 };
+
+void PrintTo(const Month& m, std::ostream* os)
+{
+    *os << m.year << '-' << std::setw(2) << std::setfill('0') << m.month;
+}
 
 class GridAgainstPython : public ::testing::TestWithParam<Month> {};
 

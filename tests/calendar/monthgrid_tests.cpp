@@ -6,6 +6,7 @@
 #include "qtprint.h"
 
 #include <gtest/gtest.h>
+#include <iomanip>
 
 namespace orl::calendar {
 namespace {
@@ -44,6 +45,11 @@ struct GridCase {
     int firstCell;  // cell of day 1
     int lastCell;   // cell of the last day
 };
+
+void PrintTo(const GridCase& c, std::ostream* os)
+{
+    *os << c.year << '-' << std::setw(2) << std::setfill('0') << c.month;
+}
 
 class KnownMonths : public ::testing::TestWithParam<GridCase> {};
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iomanip>
 
 namespace orl::calendar {
 namespace {
@@ -67,6 +68,11 @@ struct PageCase {
     int year, month;
     int firstCell, lastDay;
 };
+
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << c.year << '-' << std::setw(2) << std::setfill('0') << c.month;
+}
 
 class PaintedMonths : public ::testing::TestWithParam<PageCase> {};
 

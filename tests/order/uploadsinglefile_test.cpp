@@ -49,6 +49,8 @@ const SingleFileScreen kScreens[] = {
      "www.calendars.example and click"},
 };
 
+void PrintTo(const SingleFileScreen& s, std::ostream* os) { *os << s.screen; }
+
 class SingleFileUploadTest : public UploadFixture,
                              public ::testing::WithParamInterface<SingleFileScreen> {};
 

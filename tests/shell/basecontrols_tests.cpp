@@ -114,6 +114,8 @@ struct ChangeCase {
     bool expected;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
 class BaseChange : public BaseControls, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(BaseChange, OnlyTheUsersEditsOfTextBoxesAndSpinnersSetChangemade)

@@ -174,6 +174,8 @@ struct OpenCase {
     const char* designer;  // "" when nothing opens
 };
 
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << '"' << c.kindText << '"'; }
+
 class LauncherOpen : public LauncherTest, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(LauncherOpen, TheKindTextPicksTheDesignerByItsBeginning)

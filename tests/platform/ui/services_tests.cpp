@@ -42,6 +42,8 @@ struct AskCase {
     Answer expected;
 };
 
+void PrintTo(const AskCase& c, std::ostream* os) { *os << c.name; }
+
 class QtAsk : public ::testing::TestWithParam<AskCase> {};
 
 TEST_P(QtAsk, KeyAnswersAsTheButtonsAndPresetSay)
