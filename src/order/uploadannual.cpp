@@ -1,6 +1,6 @@
 #include "order/uploadannual.h"
 
-#include "order/orderfilenames.h"
+#include "platform/paths/pdfnames.h"
 
 namespace orl::order {
 
@@ -32,7 +32,7 @@ uploadannual::uploadannual(const ui::Context& context, QVariantList values,
 
 std::vector<UploadEntry> uploadannual::files(const OrderNames& names, int) const
 {
-    return {names.calendarFile(annualPart(), "", annualPart(), -1)};
+    return {names.calendarFile(paths::annualPart(), "", paths::annualPart(), -1)};
 }
 
 }  // namespace orl::order

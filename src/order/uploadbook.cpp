@@ -1,6 +1,6 @@
 #include "order/uploadbook.h"
 
-#include "order/orderfilenames.h"
+#include "platform/paths/pdfnames.h"
 
 #include <QStringList>
 
@@ -44,7 +44,7 @@ std::vector<UploadEntry> uploadbook::files(const OrderNames& names, int) const
 {
     std::vector<UploadEntry> entries;
     for (int page = 1; page <= kPages; ++page)
-        entries.push_back(names.projectFile(bookPageKind(page), page - 1));
+        entries.push_back(names.projectFile(paths::bookPageKind(page), page - 1));
     return entries;
 }
 

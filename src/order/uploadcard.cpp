@@ -1,6 +1,6 @@
 #include "order/uploadcard.h"
 
-#include "order/orderfilenames.h"
+#include "platform/paths/pdfnames.h"
 
 namespace orl::order {
 
@@ -31,7 +31,7 @@ uploadcard::uploadcard(const ui::Context& context, QVariantList values, tables::
 
 std::vector<UploadEntry> uploadcard::files(const OrderNames& names, int) const
 {
-    return {names.projectFile(cardKind(), -1)};
+    return {names.projectFile(paths::cardKind(), -1)};
 }
 
 }  // namespace orl::order

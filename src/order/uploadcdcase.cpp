@@ -1,6 +1,6 @@
 #include "order/uploadcdcase.h"
 
-#include "order/orderfilenames.h"
+#include "platform/paths/pdfnames.h"
 
 namespace orl::order {
 
@@ -40,11 +40,11 @@ std::vector<UploadEntry> uploadcdcase::files(const OrderNames& names, int startM
 {
     std::vector<UploadEntry> entries;
     for (int month = 1; month <= 12; ++month)
-        entries.push_back(names.calendarFile(cdMonthCardPart(month), rotationLetter(month, startMonth),
-                                           cdMonthCardRemotePart(month), month - 1));
+        entries.push_back(names.calendarFile(paths::cdMonthCardPart(month), paths::rotationLetter(month, startMonth),
+                                           paths::cdMonthCardRemotePart(month), month - 1));
     for (int month = 1; month <= 12; ++month)
-        entries.push_back(names.calendarFile(cdBackTextPart(month), rotationLetter(month, startMonth),
-                                           cdBackTextPart(month), 12 + month - 1));
+        entries.push_back(names.calendarFile(paths::cdBackTextPart(month), paths::rotationLetter(month, startMonth),
+                                           paths::cdBackTextPart(month), 12 + month - 1));
     return entries;
 }
 

@@ -1,6 +1,6 @@
 #include "order/uploadentries.h"
 
-#include "order/orderfilenames.h"
+#include "platform/paths/pdfnames.h"
 #include "platform/ftp/remotename.h"
 
 namespace orl::order {
@@ -8,13 +8,13 @@ namespace orl::order {
 UploadEntry OrderNames::calendarFile(const QString& localPart, const QString& prefix,
                                      const QString& remotePart, int step, bool optional) const
 {
-    return {calendarFileName(localPart, project),
+    return {paths::calendarFileName(localPart, project),
             ftp::orderRemoteName(orderNumber, project, prefix, remotePart, version), optional, step};
 }
 
 UploadEntry OrderNames::projectFile(const QString& kind, int step) const
 {
-    return {projectFileName(project, kind), ftp::orderRemoteName(orderNumber, project, "", kind, version),
+    return {paths::projectFileName(project, kind), ftp::orderRemoteName(orderNumber, project, "", kind, version),
             false, step};
 }
 

@@ -1,6 +1,6 @@
 #include "order/uploadposter.h"
 
-#include "order/orderfilenames.h"
+#include "platform/paths/pdfnames.h"
 
 namespace orl::order {
 
@@ -33,7 +33,7 @@ uploadposter::uploadposter(const ui::Context& context, QVariantList values,
 
 std::vector<UploadEntry> uploadposter::files(const OrderNames& names, int) const
 {
-    return {names.projectFile(posterKind(), -1)};
+    return {names.projectFile(paths::posterKind(), -1)};
 }
 
 }  // namespace orl::order

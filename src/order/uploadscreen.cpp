@@ -1,6 +1,6 @@
 #include "order/uploadscreen.h"
 
-#include "order/orderfilenames.h"
+#include "platform/paths/pdfnames.h"
 #include "order/uploadmarker.h"
 #include "platform/paths/paths.h"
 #include "platform/tables/session.h"
@@ -91,7 +91,7 @@ UploadScreen::Plan UploadScreen::plan(const QString& version) const
     int startMonth = 0;
     if (where_.startMonth >= 0) {
         const QString startName = textValue(where_.startMonth);
-        const auto month = monthFromEnglishName(startName);
+        const auto month = paths::monthFromEnglishName(startName);
         if (!month)
             return {{}, unknownStartMonthText(startName)};
         startMonth = *month;

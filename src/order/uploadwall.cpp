@@ -1,6 +1,6 @@
 #include "order/uploadwall.h"
 
-#include "order/orderfilenames.h"
+#include "platform/paths/pdfnames.h"
 
 namespace orl::order {
 
@@ -44,13 +44,13 @@ uploadwall::uploadwall(const ui::Context& context, QVariantList values, tables::
 // Sent in calendar order; the rotation letters make the names sort from the start month.
 std::vector<UploadEntry> uploadwall::files(const OrderNames& names, int startMonth) const
 {
-    std::vector<UploadEntry> entries{names.calendarFile(wallCoverPart(), "A", wallCoverPart(), 0)};
+    std::vector<UploadEntry> entries{names.calendarFile(paths::wallCoverPart(), "A", paths::wallCoverPart(), 0)};
     for (int month = 1; month <= 12; ++month) {
-        const QString letter = rotationLetter(month, startMonth);
-        entries.push_back(names.calendarFile(wallPhotoPart(month), letter, wallPhotoPart(month), -1));
-        entries.push_back(names.calendarFile(wallDatesPart(month), letter, wallDatesPart(month), month));
+        const QString letter = paths::rotationLetter(month, startMonth);
+        entries.push_back(names.calendarFile(paths::wallPhotoPart(month), letter, paths::wallPhotoPart(month), -1));
+        entries.push_back(names.calendarFile(paths::wallDatesPart(month), letter, paths::wallDatesPart(month), month));
     }
-    entries.push_back(names.calendarFile(wallBackCoverPart(), "", wallBackCoverPart(), -1, true));
+    entries.push_back(names.calendarFile(paths::wallBackCoverPart(), "", paths::wallBackCoverPart(), -1, true));
     return entries;
 }
 

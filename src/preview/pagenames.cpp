@@ -1,6 +1,7 @@
 #include "preview/pagenames.h"
 
 #include "calendar/gregorian.h"
+#include "platform/paths/pdfnames.h"
 
 #include <QHash>
 
@@ -11,18 +12,12 @@ namespace {
 // Codes are stored as the designers write them ("A1"); only the padding goes.
 QString layoutKey(const QString& code) { return code.trimmed(); }
 
-// Lower-case English month word, whole or cut to three letters.
-QString monthWord(int month, bool abbreviated)
-{
-    const QString name = calendar::englishMonthName(month).toLower();
-    return abbreviated ? name.left(3) : name;
-}
-
-QString monthFile(int month, const QString& kind, bool abbreviated, const QString& tail)
+// The fixed part word of a month, with what follows it; empty outside 1 to 12.
+QString monthFile(int month, QString (*part)(int), const QString& tail)
 {
     if (!calendar::isCalendarMonth(month))
         return {};
-    return monthLetter(month) + monthWord(month, abbreviated) + kind + tail;
+    return part(month) + tail;
 }
 
 }  // namespace
@@ -50,10 +45,8 @@ QStringList wallDatesLayouts(int dstyle1, int dstyle2, int dstyle3)
     return layouts;
 }
 
-QChar monthLetter(int month) { return QChar(u'a' + month); }
-
-QString wallPhotoPdf(int month) { return monthFile(month, "image", true, ".Pdf"); }
-QString wallDatesPdf(int month) { return monthFile(month, "zdates", true, ".Pdf"); }
+QString wallPhotoPdf(int month) { return monthFile(month, paths::wallPhotoPart, ".Pdf"); }
+QString wallDatesPdf(int month) { return monthFile(month, paths::wallDatesPart, ".Pdf"); }
 
 CdFrontLayouts cdFrontLayouts(const QString& layoutCode)
 {
@@ -67,12 +60,12 @@ CdFrontLayouts cdFrontLayouts(const QString& layoutCode)
 
 QString cdFrontPdf(int month, const QString& project)
 {
-    return monthFile(month, "cd", false, u'.' + project.trimmed() + ".Pdf");
+    return monthFile(month, paths::cdMonthCardPart, u'.' + project.trimmed() + ".Pdf");
 }
 
 QString cdBackPdf(int month, const QString& project)
 {
-    return monthFile(month, "cdtxt", true, u'.' + project.trimmed() + ".Pdf");
+    return monthFile(month, paths::cdBackTextPart, u'.' + project.trimmed() + ".Pdf");
 }
 
 QString annualLayout(const QString& layoutCode)

@@ -16,9 +16,6 @@ QString wallPhotoLayout(const QString& layoutCode);
 // order walldates1, walldates2, walldates3.
 QStringList wallDatesLayouts(int dstyle1, int dstyle2, int dstyle3);
 
-// "b" for January up to "m" for December.
-QChar monthLetter(int month);
-
 inline const QString kWallCoverPdf = QStringLiteral("acover.Pdf");
 inline const QString kBackCoverPdf = QStringLiteral("nbackcover.Pdf");
 inline const QString kAnnualPdf = QStringLiteral("annual.Pdf");

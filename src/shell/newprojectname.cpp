@@ -1,7 +1,7 @@
 #include "shell/newprojectname.h"
 
 #include "platform/tables/compare.h"
-#include "platform/tables/englishmonths.h"
+#include "platform/paths/pdfnames.h"
 #include "shell/keyedtable.h"
 #include "shell/workarea.h"
 
@@ -13,18 +13,13 @@ namespace {
 
 QSet<QString> buildPartWords()
 {
-    QSet<QString> words{"acover", "nbackcover", "annual", "card", "poster"};
+    QSet<QString> words{paths::wallCoverPart(), paths::wallBackCoverPart(), paths::annualPart(),
+                        paths::cardKind(), paths::posterKind()};
     for (int page = 1; page <= 20; ++page)
-        words << QString("pg%1").arg(page, 2, 10, QChar('0'));
-    // Per calendar month: its letter b..m, then the wall photo and dates
-    // pages and the CD-case month card and back text.
-    for (int m = 0; m < 12; ++m) {
-        const QString letter = QChar('b' + m);
-        const QString fullMonth = tables::englishMonthName(m + 1).toLower();
-        const QString shortMonth = fullMonth.left(3);
-        words << letter + shortMonth + "image" << letter + shortMonth + "zdates"
-              << letter + fullMonth + "cd" << letter + shortMonth + "cdtxt";
-    }
+        words << paths::bookPageKind(page);
+    for (int month = 1; month <= 12; ++month)
+        words << paths::wallPhotoPart(month) << paths::wallDatesPart(month) << paths::cdMonthCardPart(month)
+              << paths::cdBackTextPart(month);
     return words;
 }
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-namespace orl::order {
+namespace orl::paths {
 
 // 1..12 for "January".."December", compared letter for letter after trimming.
 std::optional<int> monthFromEnglishName(const QString& name);
@@ -39,4 +39,4 @@ QString calendarFileName(const QString& part, const QString& project);
 // "<project>.<kind>.pdf", the form of the card, book and poster files.
 QString projectFileName(const QString& project, const QString& kind);
 
-}  // namespace orl::order
+}  // namespace orl::paths

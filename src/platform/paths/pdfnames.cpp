@@ -1,8 +1,8 @@
-#include "order/orderfilenames.h"
+#include "platform/paths/pdfnames.h"
 
 #include "platform/tables/englishmonths.h"
 
-namespace orl::order {
+namespace orl::paths {
 
 namespace {
 
@@ -69,4 +69,4 @@ QString projectFileName(const QString& project, const QString& kind)
     return project.trimmed() + '.' + kind + ".pdf";
 }
 
-}  // namespace orl::order
+}  // namespace orl::paths

@@ -1,8 +1,8 @@
-#include "order/orderfilenames.h"
+#include "platform/paths/pdfnames.h"
 
 #include <gtest/gtest.h>
 
-namespace orl::order {
+namespace orl::paths {
 namespace {
 
 TEST(RotationLetter, StartMonthGetsBAndTheOthersFollowOverTheYearEnd)
@@ -53,4 +53,4 @@ TEST(PartWords, FollowTheFixedMonthWords)
 }
 
 }  // namespace
-}  // namespace orl::order
+}  // namespace orl::paths
