@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLockFile>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -65,6 +66,14 @@ int main(int argc, char** argv)
         settings.emplace(paths.settingsFile());
     } catch (const std::exception& e) {
         services.message("Orlenda", QString::fromStdString(e.what()), orl::ui::Icon::Stop);
+        return 1;
+    }
+    // Two copies of the program on one data folder would each append at the
+    // row count they last saw and overwrite each other's new rows.
+    QLockFile running(paths.dataDir() + "/orlenda.lock");
+    running.setStaleLockTime(0);
+    if (!running.tryLock()) {
+        services.message("Orlenda", "Orlenda is already running.", orl::ui::Icon::Exclamation);
         return 1;
     }
 
