@@ -106,6 +106,7 @@ void Settings::writeDefaults()
     lines_.clear();
     auto comment = [this](const QString& text) { lines_.push_back({{}, {}, text}); };
     comment("# Orlenda settings. This file holds passwords: keep it readable by you only.");
+    comment("# One key=value a line, no blanks around '=': a value is taken exactly as written.");
     comment("# The print service's FTP account.");
     for (const QString& k : {key::ftpHost, key::ftpPort, key::ftpUser, key::ftpPassword,
                              key::ftpConnectTimeout, key::ftpTransferTimeout})
