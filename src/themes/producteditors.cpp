@@ -4,9 +4,9 @@ namespace orl::themes {
 
 namespace {
 
-const ProductEditorSpec& cardSpec()
+const ProductEditorTraits& cardTraits()
 {
-    static const ProductEditorSpec spec{
+    static const ProductEditorTraits traits{
         .screenName = "editcardtheme",
         .texts = {{" Title Text: ", "title", text::cardTitle}, {" Message Text: ", "message", text::cardMessage}},
         .messageRectangle = true,
@@ -18,12 +18,12 @@ const ProductEditorSpec& cardSpec()
         .pictureField = "it_img1",
         .givesName = false,
     };
-    return spec;
+    return traits;
 }
 
-const ProductEditorSpec& bookSpec()
+const ProductEditorTraits& bookTraits()
 {
-    static const ProductEditorSpec spec{
+    static const ProductEditorTraits traits{
         .screenName = "editbooktheme",
         .texts = {{" Message Text: ", "bookText", text::bookText}},
         .messageRectangle = false,
@@ -35,12 +35,12 @@ const ProductEditorSpec& bookSpec()
         .pictureField = nullptr,
         .givesName = true,
     };
-    return spec;
+    return traits;
 }
 
-const ProductEditorSpec& posterSpec()
+const ProductEditorTraits& posterTraits()
 {
-    static const ProductEditorSpec spec{
+    static const ProductEditorTraits traits{
         .screenName = "editpostertheme",
         .texts = {{" Title Text: ", "posterText", text::posterText}},
         .messageRectangle = false,
@@ -52,26 +52,26 @@ const ProductEditorSpec& posterSpec()
         .pictureField = "it_img1",
         .givesName = false,
     };
-    return spec;
+    return traits;
 }
 
 }  // namespace
 
 editcardtheme::editcardtheme(const ui::Context& context, const QVariantList& values, tables::Session& callerTables,
                              QWidget* parent)
-    : ProductThemeEditor(cardSpec(), context, values, callerTables, parent)
+    : ProductThemeEditor(cardTraits(), context, values, callerTables, parent)
 {
 }
 
 editbooktheme::editbooktheme(const ui::Context& context, const QVariantList& values, tables::Session& callerTables,
                              QWidget* parent)
-    : ProductThemeEditor(bookSpec(), context, values, callerTables, parent)
+    : ProductThemeEditor(bookTraits(), context, values, callerTables, parent)
 {
 }
 
 editpostertheme::editpostertheme(const ui::Context& context, const QVariantList& values,
                                  tables::Session& callerTables, QWidget* parent)
-    : ProductThemeEditor(posterSpec(), context, values, callerTables, parent)
+    : ProductThemeEditor(posterTraits(), context, values, callerTables, parent)
 {
 }
 

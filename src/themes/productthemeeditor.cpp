@@ -24,15 +24,15 @@ QColor colourFrom(const tables::Table& t, const ColourFields& f)
 
 }  // namespace
 
-ProductThemeEditor::ProductThemeEditor(const ProductEditorSpec& spec, const ui::Context& context,
+ProductThemeEditor::ProductThemeEditor(const ProductEditorTraits& traits, const ui::Context& context,
                                        const QVariantList& values, tables::Session& callerTables, QWidget* parent)
-    : ThemeEditor(context, values, callerTables, parent, spec.screenName, "Edit Theme",
-                  {.closeBoxRecords = false, .givesName = spec.givesName}),
-      spec_(spec)
+    : ThemeEditor(context, values, callerTables, parent, traits.screenName, "Edit Theme",
+                  {.closeBoxRecords = false, .givesName = traits.givesName}),
+      traits_(traits)
 {
     buildControls();
     const tables::Table* row = productRow();
-    const QString picture = spec.pictureField ? (row ? row->text(spec.pictureField) : QString())
+    const QString picture = traits.pictureField ? (row ? row->text(traits.pictureField) : QString())
                                               : openingValue(1).toString();
     preview_->samplePicture->setFile(pictureFile(picture));
     start(openingValue(0).toInt());
@@ -40,13 +40,13 @@ ProductThemeEditor::ProductThemeEditor(const ProductEditorSpec& spec, const ui::
 
 void ProductThemeEditor::buildControls()
 {
-    preview_ = new ProductPreview({spec_.previewPictureBorder, spec_.messageRectangle}, this);
+    preview_ = new ProductPreview({traits_.previewPictureBorder, traits_.messageRectangle}, this);
 
     auto* controls = new QVBoxLayout;
     controls->addWidget(identityControls());
 
-    for (size_t i = 0; i < spec_.texts.size(); ++i) {
-        const ProductEditorSpec::TextSection& section = spec_.texts[i];
+    for (size_t i = 0; i < traits_.texts.size(); ++i) {
+        const ProductEditorTraits::TextSection& section = traits_.texts[i];
         auto* frame = new QGroupBox(section.caption, this);
         frame->setObjectName(section.key);
         auto* inside = new QVBoxLayout(frame);
@@ -60,7 +60,7 @@ void ProductThemeEditor::buildControls()
                     [this, colour = section.element.colour] { pickColour(colour); });
     }
 
-    if (spec_.messageRectangle) {
+    if (traits_.messageRectangle) {
         rectangleSwatch_ = swatch("messageRectangleSwatch", shape::messageRectangle);
         controls->addWidget(optionGroupBox(" Message Rectangle", "messageRectangleOption", option::messageRectangle,
                                            {"Color", "None"}, {rectangleSwatch_}));
@@ -69,7 +69,7 @@ void ProductThemeEditor::buildControls()
 
     backgroundSwatch_ = swatch("backgroundSwatch", shape::background);
     selectImage_ = selectImageButton();
-    controls->addWidget(optionGroupBox(spec_.backgroundCaption, "background", option::background,
+    controls->addWidget(optionGroupBox(traits_.backgroundCaption, "background", option::background,
                                        {"Color", "Image", "None"},
                                        {backgroundSwatch_, selectImage_, helpPicture(Help::Background)}));
     colourTarget(preview_->backgroundArea, shape::background);
@@ -95,7 +95,7 @@ QWidget* ProductThemeEditor::previewArea() const { return preview_; }
 
 const tables::Table* ProductThemeEditor::productRow() const
 {
-    const tables::Table* row = tables().find(spec_.productTable);
+    const tables::Table* row = tables().find(traits_.productTable);
     return row && !row->eof() && !row->bof() ? row : nullptr;
 }
 
@@ -108,15 +108,15 @@ void ProductThemeEditor::paintSample(const tables::Table& t)
     if (p.pictureBorder)
         p.pictureBorder->setColour(colourFrom(t, shape::pictureBorder));
 
-    const TextElement& title = spec_.texts.front().element;
-    p.title->setText(row ? row->trimmed(spec_.titleField) : QString());
+    const TextElement& title = traits_.texts.front().element;
+    p.title->setText(row ? row->trimmed(traits_.titleField) : QString());
     p.title->setColour(colourFrom(t, title.colour));
     p.title->setFace(t.trimmed(title.font));
 
-    if (p.message && spec_.texts.size() > 1) {
-        const TextElement& message = spec_.texts[1].element;
+    if (p.message && traits_.texts.size() > 1) {
+        const TextElement& message = traits_.texts[1].element;
         // What was typed into the box is not kept: the row's message returns.
-        p.message->setPlainText(row && spec_.messageField ? row->text(spec_.messageField) : QString());
+        p.message->setPlainText(row && traits_.messageField ? row->text(traits_.messageField) : QString());
         p.setMessageColour(colourFrom(t, message.colour));
         p.setMessageFace(t.trimmed(message.font));
         p.messageRectangle->setColour(colourFrom(t, shape::messageRectangle));

@@ -12,7 +12,7 @@ namespace orl::themes {
 
 class ProductPreview;
 
-struct ProductEditorSpec {
+struct ProductEditorTraits {
     struct TextSection {
         const char* caption;  // the section's frame
         const char* key;      // objectName prefix of its controls
@@ -40,7 +40,7 @@ public:
     ProductPreview& preview() const { return *preview_; }
 
 protected:
-    ProductThemeEditor(const ProductEditorSpec& spec, const ui::Context& context, const QVariantList& values,
+    ProductThemeEditor(const ProductEditorTraits& traits, const ui::Context& context, const QVariantList& values,
                        tables::Session& callerTables, QWidget* parent);
 
     void paintSample(const tables::Table& theme) override;
@@ -51,7 +51,7 @@ private:
     void buildControls();
     const tables::Table* productRow() const;
 
-    const ProductEditorSpec& spec_;
+    const ProductEditorTraits& traits_;
     ProductPreview* preview_ = nullptr;
     ColourBox* backgroundSwatch_ = nullptr;
     ColourBox* borderSwatch_ = nullptr;

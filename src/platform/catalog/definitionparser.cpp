@@ -93,18 +93,18 @@ private:
     }
 
     // "da1..da38" and "wl_co1txt..wl_co4txt" name a run of numbered fields.
-    QStringList expandNames(const QString& spec) const
+    QStringList expandNames(const QString& written) const
     {
         static const QRegularExpression range("^([a-z_]*[a-z_])(\\d+)([a-z_]*)\\.\\.\\1(\\d+)\\3$");
-        if (!spec.contains(QLatin1String("..")))
-            return {spec};
-        const auto m = range.match(spec);
+        if (!written.contains(QLatin1String("..")))
+            return {written};
+        const auto m = range.match(written);
         if (!m.hasMatch())
-            fail(QStringLiteral("\"%1\" is not a range like da1..da38").arg(spec));
+            fail(QStringLiteral("\"%1\" is not a range like da1..da38").arg(written));
         const int from = m.captured(2).toInt();
         const int to = m.captured(4).toInt();
         if (from > to)
-            fail(QStringLiteral("the range \"%1\" runs backwards").arg(spec));
+            fail(QStringLiteral("the range \"%1\" runs backwards").arg(written));
         QStringList names;
         for (int n = from; n <= to; ++n)
             names << m.captured(1) + QString::number(n) + m.captured(3);

@@ -171,13 +171,13 @@ TEST(Catalog, ScratchTablesHaveExactlyTheirFields)
           {"ds_year", FieldType::Number, 4}, {"ds_checked", FieldType::Logical, 1}}},
     };
     ASSERT_EQ(scratchTableNames(), QStringList({"tcaldata", "ucaldata", "tdateset"}));
-    for (const auto& [table, spec] : expected) {
+    for (const auto& [table, fields] : expected) {
         const Schema s = schemaOf(table);
-        ASSERT_EQ(s.fields.size(), spec.size()) << table.toStdString();
-        for (size_t i = 0; i < spec.size(); ++i) {
-            EXPECT_EQ(s.fields[i].name, std::get<0>(spec[i]));
-            EXPECT_EQ(s.fields[i].type, std::get<1>(spec[i]));
-            EXPECT_EQ(s.fields[i].width, std::get<2>(spec[i]));
+        ASSERT_EQ(s.fields.size(), fields.size()) << table.toStdString();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            EXPECT_EQ(s.fields[i].name, std::get<0>(fields[i]));
+            EXPECT_EQ(s.fields[i].type, std::get<1>(fields[i]));
+            EXPECT_EQ(s.fields[i].width, std::get<2>(fields[i]));
             EXPECT_EQ(s.fields[i].decimals, 0);
         }
         EXPECT_TRUE(s.tags.empty());

@@ -41,9 +41,10 @@ QByteArray fileHash(const QString& path)
 // The picture in the format its content says, and that format.
 std::pair<QImage, QByteArray> readPicture(const QString& path)
 {
+    // The format as the file's content says, whatever its name claims.
+    const QByteArray format = QImageReader::imageFormat(path);
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
     return {reader.read().convertToFormat(QImage::Format_RGB32), format};
 }
 
