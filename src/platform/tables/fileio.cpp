@@ -178,6 +178,71 @@ bool File::lockWithRetries(bool exclusive, int attempts)
     return false;
 }
 
+namespace {
+
+// Far past the end of any table, so no reader of records ever meets it.
+constexpr off_t appendLockByte = off_t(1) << 62;
+
+bool setAppendLock(int fd, short type)
+{
+    struct flock region {};
+    region.l_type = type;
+    region.l_whence = SEEK_SET;
+    region.l_start = appendLockByte;
+    region.l_len = 1;
+    while (true) {
+        if (::fcntl(fd, F_OFD_SETLK, &region) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
+}  // namespace
+
+bool File::lockAppend(int attempts)
+{
+    // An append holds the lock for a moment only: each attempt keeps
+    // trying for a while before it counts as failed.
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        for (int poll = 0; poll < 100; ++poll) {
+            if (setAppendLock(fd_, F_WRLCK))
+                return true;
+            QThread::usleep(1000);
+        }
+    }
+    return false;
+}
+
+void File::unlockAppend()
+{
+    setAppendLock(fd_, F_UNLCK);
+}
+
+AppendLock::AppendLock(File& file) : file_(file)
+{
+    if (!file_.writable())
+        return;
+    locked_ = file_.lockAppend();
+    if (!locked_)
+        throw TableError(QStringLiteral("%1 is in use: cannot append to it").arg(file_.path()).toStdString());
+}
+
+AppendLock::~AppendLock()
+{
+    if (locked_)
+        file_.unlockAppend();
+}
+
+bool File::isStillAt(const QString& path) const
+{
+    struct stat mine {};
+    struct stat named {};
+    if (::fstat(fd_, &mine) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0)
+        return false;
+    return mine.st_dev == named.st_dev && mine.st_ino == named.st_ino;
+}
+
 void writeNewFile(const QString& path, const std::vector<QByteArray>& pieces)
 {
     File out = File::create(path);

@@ -41,11 +41,37 @@ public:
     // Tries `attempts` times with a short pause between tries.
     bool lockWithRetries(bool exclusive, int attempts = 5);
 
+    // A short write lock that keeps other processes' appends from running
+    // at the same time as ours. It lies on a byte far past any data and is
+    // held by this open file, so it neither meets the whole-file use lock
+    // above nor ends when another descriptor of the file is closed.
+    bool lockAppend(int attempts = 5);
+    void unlockAppend();
+
+    // Whether `path` still names the file this descriptor has open (it may
+    // have been replaced by a rename since).
+    bool isStillAt(const QString& path) const;
+
 private:
     File(int fd, QString path, bool writable) : fd_(fd), path_(std::move(path)), writable_(writable) {}
     int fd_ = -1;
     QString path_;
     bool writable_ = false;
+};
+
+// Holds a file's append lock for one append; throws TableError naming the
+// file when it cannot be had. A read-only file is not locked, as its write
+// fails with its own message.
+class AppendLock {
+public:
+    explicit AppendLock(File& file);
+    ~AppendLock();
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+
+private:
+    File& file_;
+    bool locked_ = false;
 };
 
 // Writes a new file from pieces and syncs it to disk.

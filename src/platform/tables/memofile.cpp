@@ -52,13 +52,15 @@ QByteArray MemoFile::build(const std::vector<QByteArray>& texts, std::vector<std
     return headerBlock(next) + body;
 }
 
-MemoFile::MemoFile(io::File file) : file_(std::move(file))
+MemoFile::MemoFile(io::File file) : file_(std::move(file)) {}
+
+std::uint32_t MemoFile::nextFreeOnDisk() const
 {
     const QByteArray header = file_.readAt(0, 4);
     const qint64 blocksOnDisk = (file_.size() + blockSize - 1) / blockSize;
     std::uint32_t next = header.size() == 4 ? qFromLittleEndian<quint32>(header.constData()) : 1;
     // Never trust a next-free block that would overwrite texts already there.
-    nextFree_ = std::max<std::uint32_t>({next, std::uint32_t(blocksOnDisk), 1});
+    return std::max<std::uint32_t>({next, std::uint32_t(blocksOnDisk), 1});
 }
 
 QByteArray MemoFile::read(std::uint32_t block) const
@@ -84,11 +86,13 @@ std::uint32_t MemoFile::append(const QByteArray& text)
     if (text.isEmpty())
         return 0;
     const QByteArray stored = storedForm(text);
-    const std::uint32_t block = nextFree_;
+    // Another process may have appended texts since: under the lock, take
+    // the next free block from the file again.
+    io::AppendLock lock(file_);
+    const std::uint32_t block = nextFreeOnDisk();
     file_.writeAt(qint64(block) * blockSize, stored);
     const std::uint32_t next = block + std::uint32_t(stored.size() / blockSize);
     file_.writeAt(0, headerBlock(next).left(4));
-    nextFree_ = next;
     return block;
 }
 

@@ -28,12 +28,14 @@ public:
     const QString& path() const { return file_.path(); }
     // The text of a block; empty when the block is 0 or lies past the end.
     QByteArray read(std::uint32_t block) const;
-    // Writes the text into new blocks at the end, then the header; returns its block.
+    // Writes the text into new blocks at the end, then the header; returns
+    // its block. Safe against other processes appending to the same file.
     std::uint32_t append(const QByteArray& text);
 
 private:
+    std::uint32_t nextFreeOnDisk() const;
+
     io::File file_;
-    std::uint32_t nextFree_ = 1;
 };
 
 }  // namespace orl::tables

@@ -67,6 +67,9 @@ struct TableAccess {
         const_cast<Table&>(table).first();
     }
 
+    // Rows other processes appended become part of the table.
+    static void refresh(const Table& table) { table.d->file->refresh(); }
+
     static int fieldOf(const Table& table, const QString& name)
     {
         const int index = table.schema().fieldIndex(name);
@@ -129,6 +132,7 @@ using A = TableAccess;
 void Table::first()
 {
     A::catchUp(*this);
+    A::refresh(*this);
     if (const int recno = A::scan(*this, 0, +1)) {
         A::placeAt(*this, recno);
     } else {
@@ -139,6 +143,7 @@ void Table::first()
 void Table::last()
 {
     A::catchUp(*this);
+    A::refresh(*this);
     const long size = d->tag() ? long(d->tag()->size()) : d->file->recCount();
     if (const int recno = A::scan(*this, size - 1, -1)) {
         A::placeAt(*this, recno);
@@ -155,8 +160,20 @@ void Table::next(int count)
         return;
     }
     for (int step = 0; step < count && !d->eof; ++step) {
-        const long from = d->bof ? 0 : A::positionOfCurrent(*this) + 1;
-        if (const int recno = A::scan(*this, from, +1)) {
+        const auto before = A::save(*this);
+        const auto following = [&] {
+            A::restore(*this, before);
+            return A::scan(*this, d->bof ? 0 : A::positionOfCurrent(*this) + 1, +1);
+        };
+        int recno = following();
+        if (!recno) {
+            // At the end: perhaps another process has appended meanwhile.
+            const int had = recCount();
+            A::refresh(*this);
+            if (recCount() > had)
+                recno = following();
+        }
+        if (recno) {
             A::placeAt(*this, recno);
         } else {
             d->eof = true;
@@ -190,6 +207,8 @@ void Table::previous(int count)
 bool Table::go(int recordNumber)
 {
     A::catchUp(*this);
+    if (recordNumber > recCount())
+        A::refresh(*this);
     if (recordNumber < 1 || recordNumber > recCount())
         return false;
     const auto saved = A::save(*this);
@@ -247,6 +266,7 @@ int Table::recCount() const { return d->file->recCount(); }
 int Table::count() const
 {
     A::catchUp(*this);
+    A::refresh(*this);
     const auto saved = A::save(*this);
     int visibleRows = 0;
     for (int recno = 1; recno <= recCount(); ++recno)
@@ -286,6 +306,7 @@ bool Table::seek(const QString& key)
     const TagIndex* tag = d->tag();
     if (!tag)
         throw TableError(QStringLiteral("Table %1 (%2) has no order to seek in").arg(d->alias, path()).toStdString());
+    A::refresh(*this);
     const QByteArray wanted = d->file->encodeKey(trimTrailingBlanks(key));
     for (size_t position = tag->lowerBound(wanted); position < tag->size() && tag->keyStartsWith(position, wanted);
          ++position) {
@@ -429,6 +450,7 @@ void Table::appendFrom(const QString& otherPath)
     std::shared_ptr<TableFile> source = TableFile::findOpen(otherPath);
     if (!source)
         source = TableFile::open(otherPath, OpenMode::Shared);
+    source->refresh();
     d->file->appendRowsOf(*source);
 }
 

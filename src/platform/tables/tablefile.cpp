@@ -81,6 +81,24 @@ std::shared_ptr<TableFile> TableFile::findOpen(const QString& path)
     return openInProcess(canonical(path));
 }
 
+io::File TableFile::lockedFile(const QString& key, bool exclusive)
+{
+    const QString action = exclusive ? QStringLiteral("open it for exclusive use") : QStringLiteral("open");
+    // While we wait for the lock, another process may pack the table and
+    // rename the new file over the one we opened: then we hold a lock on a
+    // file nobody else will ever see, and must open the new one.
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        io::File file = io::File::open(key);
+        if (!file.lockWithRetries(exclusive))
+            throwInUse(key, action);
+        if (io::completePendingRenames(key))
+            continue;  // replaced under our lock
+        if (file.isStillAt(key))
+            return file;
+    }
+    throwInUse(key, action);
+}
+
 std::shared_ptr<TableFile> TableFile::open(const QString& path, OpenMode mode)
 {
     const QString key = canonical(path);
@@ -92,15 +110,7 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path, OpenMode mode)
     }
     if (!io::exists(key) && !io::completePendingRenames(key))
         throw TableError(QStringLiteral("Table %1 does not exist").arg(key).toStdString());
-    io::File file = io::File::open(key);
-    if (!file.lockWithRetries(exclusive))
-        throwInUse(key, exclusive ? QStringLiteral("open it for exclusive use") : QStringLiteral("open"));
-    if (io::completePendingRenames(key)) {
-        // The file was replaced under our lock: lock the new one.
-        file = io::File::open(key);
-        if (!file.lockWithRetries(exclusive))
-            throwInUse(key, QStringLiteral("open"));
-    }
+    io::File file = lockedFile(key, exclusive);
     for (const QString& companion : {key, MemoFile::pathFor(key), tagsPathFor(key), key + QStringLiteral(".renaming")})
         io::removeLeftoverTemps(companion);
     std::shared_ptr<TableFile> table(new TableFile(key, mode, std::move(file)));

@@ -2,8 +2,9 @@
 // One table file open in this process, shared by every Table (work area)
 // that opens the same canonical path: its layout, rows, memo file, index
 // tags and operating-system lock. Every change is written through to disk
-// before the call returns; rows are kept in memory for reading, so rows
-// another program appends are seen when the table is next opened. The index
+// before the call returns; rows are kept in memory for reading. Rows another
+// process appends are read in by refresh(); appends between processes are
+// kept apart by a short append lock. The index
 // tags' definitions live in a small text file beside the table (<name>.tags),
 // as a dBase III file has no place for them.
 
@@ -51,6 +52,9 @@ public:
     const QString& damage() const { return damage_; }
 
     int recCount() const { return int(count_); }
+    // Reads in the rows other processes have appended since this process
+    // last looked (the header's count has grown).
+    void refresh();
     bool isDeleted(int recno) const { return record(recno)[0] == dbf::deletedFlag; }
     const char* fieldBytes(int recno, int field) const { return record(recno) + layout_.offsets[size_t(field)]; }
     QVariant value(int recno, int field) const;
@@ -82,6 +86,7 @@ public:
 private:
     [[noreturn]] static void throwInUse(const QString& path, const QString& action);
     TableFile(QString path, OpenMode mode, io::File file);
+    static io::File lockedFile(const QString& key, bool exclusive);
     void load();
     const char* record(int recno) const { return records_.constData() + qsizetype(recno - 1) * layout_.recordLength; }
     char* record(int recno) { return records_.data() + qsizetype(recno - 1) * layout_.recordLength; }
@@ -91,6 +96,8 @@ private:
     QByteArray buildRecord(const Row& values);
     void writeBytes(int recno, int offset, const QByteArray& bytes);
     void appendRecords(const QByteArray& records, int rows);
+    // Takes complete rows read from the file into memory and the tags.
+    void adoptRecords(const QByteArray& records, int rows);
     void touchHeader();
     void rewrite(const QByteArray& records, std::uint32_t rows, const QByteArray& memo);
     void rebuildTags();

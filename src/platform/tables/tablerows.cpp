@@ -3,6 +3,8 @@
 
 #include "platform/tables/fieldcodec.h"
 
+#include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace orl::tables {
@@ -53,7 +55,8 @@ void TableFile::touchHeader()
     const QDate today = QDate::currentDate();
     if (layout_.updated == today)
         return;
-    file_.writeAt(dbf::offUpdated, dbf::countBytes(today, count_));
+    // The date only: the count on disk may already hold another process's rows.
+    file_.writeAt(dbf::offUpdated, dbf::countBytes(today, count_).left(3));
     layout_.updated = today;
 }
 
@@ -132,16 +135,31 @@ QByteArray TableFile::buildRecord(const Row& values)
     return record;
 }
 
-void TableFile::appendRecords(const QByteArray& records, int rows)
+void TableFile::refresh()
 {
-    if (rows == 0)
+    // Nobody else can append to a table we use exclusively.
+    if (mode_ == OpenMode::Exclusive)
         return;
-    // The rows first, then the count that makes them part of the table.
-    const qint64 at = layout_.headerLength + qint64(count_) * layout_.recordLength;
-    file_.writeAt(at, records + dbf::fileEnd);
-    const QDate today = QDate::currentDate();
-    file_.writeAt(dbf::offUpdated, dbf::countBytes(today, count_ + std::uint32_t(rows)));
-    layout_.updated = today;
+    const QByteArray count = file_.readAt(dbf::offRecordCount, 4);
+    if (count.size() != 4)
+        return;
+    const std::uint32_t counted = qFromLittleEndian<quint32>(count.constData());
+    if (counted <= count_)
+        return;
+    // Rows are written before the count, so counted rows are complete; a
+    // damaged file may still be short of them.
+    const qint64 complete = std::max<qint64>(0, file_.size() - layout_.headerLength) / layout_.recordLength;
+    const qint64 rows = std::min<qint64>(counted, complete) - qint64(count_);
+    if (rows <= 0)
+        return;
+    const QByteArray records = file_.readAt(layout_.headerLength + qint64(count_) * layout_.recordLength,
+                                            rows * layout_.recordLength);
+    adoptRecords(records.left(records.size() / layout_.recordLength * layout_.recordLength),
+                 int(records.size() / layout_.recordLength));
+}
+
+void TableFile::adoptRecords(const QByteArray& records, int rows)
+{
     records_.append(records);
     const int first = int(count_) + 1;
     count_ += std::uint32_t(rows);
@@ -155,6 +173,23 @@ void TableFile::appendRecords(const QByteArray& records, int rows)
     }
 }
 
+void TableFile::appendRecords(const QByteArray& records, int rows)
+{
+    if (rows == 0)
+        return;
+    // Another process may have appended since we last looked: under the
+    // lock, take its rows in and write ours after them.
+    io::AppendLock lock(file_);
+    refresh();
+    // The rows first, then the count that makes them part of the table.
+    const qint64 at = layout_.headerLength + qint64(count_) * layout_.recordLength;
+    file_.writeAt(at, records + dbf::fileEnd);
+    const QDate today = QDate::currentDate();
+    file_.writeAt(dbf::offUpdated, dbf::countBytes(today, count_ + std::uint32_t(rows)));
+    layout_.updated = today;
+    adoptRecords(records, rows);
+}
+
 int TableFile::appendRows(const std::vector<Row>& rows)
 {
     // Fail before anything is written when a value does not fit.
@@ -166,9 +201,8 @@ int TableFile::appendRows(const std::vector<Row>& rows)
     records.reserve(qsizetype(rows.size()) * layout_.recordLength);
     for (const Row& values : rows)
         records += buildRecord(values);
-    const int first = recCount() + 1;
     appendRecords(records, int(rows.size()));
-    return first;
+    return recCount() - int(rows.size()) + 1;
 }
 
 void TableFile::appendRowsOf(const TableFile& source)

@@ -47,6 +47,11 @@ public:
         process.waitForFinished();
         return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     }
+    void say(const char* line)
+    {
+        process.write(QByteArray(line) + '\n');
+        process.waitForBytesWritten();
+    }
     void endHold()
     {
         process.closeWriteChannel();
@@ -158,6 +163,79 @@ TEST(CrashSafety, APackStoppedBetweenItsRenamesIsFinishedOnOpen)
     EXPECT_FALSE(QFile::exists(dir.file("churn.dbf.renaming")));
 }
 
+TEST(SharedAppends, ProcessesAppendingAtOnceKeepEveryRowAndSeeEachOthers)
+{
+    test::TempDir dir;
+    const QString path = dir.file("churn.dbf");
+    Session::create(path, writer::churnSchema());
+    Session session({dir.path()});
+    Table& table = session.open(path);  // opened before the others append
+    const int rowsEach = 300;
+    const std::vector<int> firstIds = {1, 1001};
+    std::vector<std::unique_ptr<Writer>> writers;
+    for (int first : firstIds) {
+        writers.push_back(std::make_unique<Writer>(
+            QStringList{"append", path, QString::number(first), QString::number(rowsEach)}));
+        ASSERT_EQ(writers.back()->line(), "ready");
+    }
+    for (auto& w : writers)
+        w->say("go");
+    for (int id = 2001; id < 2001 + 50; ++id)
+        table.appendValues({{"id", id}, {"name", writer::nameOf(id)}, {"note", writer::memoOf(id)}});
+    for (auto& w : writers)
+        ASSERT_EQ(w->line(), "done");
+
+    std::set<int> expected;
+    for (int first : firstIds)
+        for (int id = first; id < first + rowsEach; ++id)
+            expected.insert(id);
+    for (int id = 2001; id < 2001 + 50; ++id)
+        expected.insert(id);
+
+    auto idsOf = [](Table& t) {
+        std::set<int> ids;
+        t.forEach([&](Table& row) {
+            const int id = row.integer("id");
+            EXPECT_TRUE(ids.insert(id).second) << "twice: " << id;
+            EXPECT_EQ(row.trimmed("name"), writer::nameOf(id));
+            EXPECT_EQ(row.text("note"), writer::memoOf(id)) << id;
+        });
+        return ids;
+    };
+    // The table that was open all along sees the other processes' rows...
+    EXPECT_EQ(table.count(), int(expected.size()));
+    table.setOrder("name");
+    EXPECT_TRUE(table.seek(writer::nameOf(1000 + rowsEach)));
+    table.setOrder("");
+    EXPECT_EQ(idsOf(table), expected);
+    // ...and the file holds every one of them.
+    session.closeAll();
+    Table& reopened = session.open(path);
+    EXPECT_TRUE(reopened.damage().isEmpty());
+    EXPECT_EQ(reopened.recCount(), int(expected.size()));
+    EXPECT_EQ(idsOf(reopened), expected);
+}
+
+TEST(SharedAppends, WalkingToTheEndReachesRowsAnotherProcessAppended)
+{
+    test::TempDir dir;
+    const QString path = dir.file("churn.dbf");
+    Session::create(path, writer::churnSchema());
+    Session session({dir.path()});
+    Table& table = session.open(path);
+    table.appendValues({{"id", 1}, {"name", writer::nameOf(1)}});
+    Writer other({"append", path, "2", "3"});
+    ASSERT_EQ(other.line(), "ready");
+    other.say("go");
+    ASSERT_EQ(other.line(), "done");
+    std::vector<int> walked;
+    for (table.go(1); !table.eof(); table.next())
+        walked.push_back(table.integer("id"));
+    EXPECT_EQ(walked, (std::vector<int>{1, 2, 3, 4}));
+    table.last();
+    EXPECT_EQ(table.integer("id"), 4);
+}
+
 class Locks : public ::testing::Test {
 protected:
     void SetUp() override
@@ -216,6 +294,22 @@ TEST_F(Locks, SharedUseElsewhereRefusesExclusiveUseAndPack)
     holder.endHold();
     table.pack();
     EXPECT_EQ(table.recCount(), 1);
+}
+
+TEST_F(Locks, OpeningWhileAnotherProcessPacksOpensThePackedFile)
+{
+    Writer packer({"packsoon", path, "150"});
+    ASSERT_EQ(packer.line(), "ready");
+    // Waits for the packer's exclusive use, which ends with the rename.
+    Session session({dir.path()});
+    Table& table = session.open(path);
+    EXPECT_EQ(table.recCount(), 1);
+    table.appendValues({{"calname", "Cid"}});
+    session.closeAll();
+    Table& again = session.open(path);
+    std::vector<QString> names;
+    again.forEach([&](Table& row) { names.push_back(row.trimmed("calname")); });
+    EXPECT_EQ(names, (std::vector<QString>{"Ann", "Cid"}));
 }
 
 }  // namespace
