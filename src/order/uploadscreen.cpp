@@ -1,13 +1,13 @@
 #include "order/uploadscreen.h"
 
 #include "platform/paths/pdfnames.h"
+#include "order/progressstrip.h"
 #include "order/uploadmarker.h"
 #include "platform/paths/paths.h"
 #include "platform/tables/session.h"
 #include "platform/ui/services.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,10 +103,16 @@ UploadScreen::Plan UploadScreen::plan(const QString& version) const
 void UploadScreen::openProgramRecord()
 {
     try {
+        // Opening makes packrat the current table of the order screen's set;
+        // the order screen talks through its own, so that one is put back.
+        const tables::Table* current = tables().current();
+        const QString currentAlias = current ? current->alias() : QString();
         openedProgramRecord_ = !tables().isOpen("packrat");
         tables::Table& packrat = tables().open("packrat");
         if (packrat.eof())
             packrat.first();
+        if (!currentAlias.isEmpty())
+            tables().select(currentAlias);
     } catch (const tables::TableError& e) {
         openedProgramRecord_ = false;
         programRecordError_ = QString::fromUtf8(e.what());
@@ -140,13 +146,8 @@ void UploadScreen::buildControls()
 
     const bool severalFiles = !look_.markers.isEmpty();
     if (severalFiles) {
-        auto* strip = new QGridLayout;
-        auto* stripText = label("Label14", look_.progressStrip, this);
-        stripText->setWordWrap(false);
-        strip->addWidget(stripText, 0, 0, 1, int(look_.markers.size()));
-        for (int i = 0; i < look_.markers.size(); ++i)
-            strip->addWidget(new UploadMarker(look_.markers[i], kMarkerStart, this), 1, i, Qt::AlignHCenter);
-        layout->addLayout(strip);
+        layout->addWidget(new ProgressStrip(look_.progressStrip, look_.markers, kMarkerStart, this), 0,
+                          Qt::AlignHCenter);
         finishLabel_ = label("Label3", QStringLiteral("Upload Finished"), this);
         hideKeepingRoom(finishLabel_);
         layout->addWidget(finishLabel_);
@@ -311,7 +312,7 @@ void UploadScreen::showStopMessage(const UploadOutcome& outcome, const std::vect
     case UploadEnd::MissingFile:
         services().message(kTitle,
                            QStringLiteral("The order file \"%1\" is missing, so nothing was uploaded.\n"
-                                          "Please press Send on the order screen again.")
+                                          "Please send the order again.")
                                .arg(file),
                            ui::Icon::Stop);
         break;

@@ -50,8 +50,10 @@ TEST_F(UploadBookTest, MissingPageIsReportedAndNothingIsSent)
 
     ASSERT_EQ(services.shown().size(), 1);
     EXPECT_EQ(services.shown().first().icon, ui::Icon::Stop);
-    EXPECT_TRUE(services.shown().first().text.contains("\"Summer.pg07.pdf\" is missing"))
-        << services.shown().first().text.toStdString();
+    // The user is back on the book designer afterwards, so the text names no screen.
+    EXPECT_EQ(services.shown().first().text,
+              "The order file \"Summer.pg07.pdf\" is missing, so nothing was uploaded.\n"
+              "Please send the order again.");
     EXPECT_EQ(d.atMessage->count(kProgressOrange), 0);
     EXPECT_EQ(d.code, QDialog::Rejected);
     EXPECT_FALSE(server->events().contains("CONNECT"));
