@@ -2,8 +2,6 @@
 
 #include "platform/tables/session.h"
 
-#include <QDebug>
-
 namespace orl::pictures {
 
 bool FlagFile::ensureOpen()
@@ -20,8 +18,8 @@ bool FlagFile::ensureOpen()
         if (!currentAlias.isEmpty())
             tables_.select(currentAlias);
         return true;
-    } catch (const tables::TableError& e) {
-        qWarning().noquote() << "picture dialog:" << e.what();
+    } catch (const tables::TableError&) {
+        // A missing or damaged flag table only costs the flag; the dialog works on.
         return false;
     }
 }
@@ -37,8 +35,8 @@ void FlagFile::setFormran()
         flags.first();
         if (!flags.eof())
             flags.replace("formran", true);
-    } catch (const tables::TableError& e) {
-        qWarning().noquote() << "picture dialog:" << e.what();
+    } catch (const tables::TableError&) {
+        // Nothing reads the flag, so a failed write is passed over.
     }
 }
 

@@ -18,7 +18,7 @@ public:
 
     explicit FlagFile(tables::Session& tables) : tables_(tables) {}
 
-    // Nothing reads the flag, so a missing or damaged table only warns.
+    // Nothing reads the flag, so a missing or damaged table is passed over.
     void open();
     void setFormran();
     void close();

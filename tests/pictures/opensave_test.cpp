@@ -248,6 +248,34 @@ TEST_F(PictureDialogTest, AFlagTableWithoutRowsStaysWithoutRows)
     EXPECT_EQ(formran(), std::nullopt);
 }
 
+TEST_F(PictureDialogTest, AMissingOrDamagedFlagTableIsPassedOverWithoutALogLine)
+{
+    static QStringList logged;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext& where, const QString& text) {
+            // Qt's own categories (the offscreen platform's notes) are not ours.
+            if (QByteArray(where.category ? where.category : "default") == "default")
+                logged << text;
+        });
+    const QString flagTable = paths.dataDir() + "/flagfile.dbf";
+    for (bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        logged.clear();
+        tables::Session::remove(flagTable);
+        if (damaged)
+            ASSERT_TRUE(orl::test::writeFile(flagTable, "not a table"));
+        PictureDialog* d = open(K::editimagelookup, picture("p.jpg", {397, 297}));
+        ASSERT_NE(d, nullptr);
+        click(d, "save");
+        settle();
+        EXPECT_TRUE(QFile::exists(targetFile()));
+        EXPECT_TRUE(services.messageTexts().isEmpty()) << services.messageTexts().join('|').toStdString();
+        EXPECT_TRUE(logged.isEmpty()) << logged.join('|').toStdString();
+        QFile::remove(targetFile());
+    }
+    qInstallMessageHandler(previous);
+}
+
 TEST_F(PictureDialogTest, TwoDialogsOnOneScreenEachSetTheFlag)
 {
     PictureDialog* first = open(K::editimagelookup, picture("a.jpg", {397, 297}));
