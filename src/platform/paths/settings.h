@@ -26,7 +26,9 @@ struct FtpAccount {
     QString user;
     QString password;
     int connectTimeoutSeconds = 30;
-    int transferTimeoutSeconds = 600;
+    // An unset value falls back to the FTP client's own bound, so a stalled
+    // server holds an upload screen for a minute per try, not ten.
+    int transferTimeoutSeconds = 60;
 
     bool isComplete() const { return !host.isEmpty() && !user.isEmpty(); }
 };

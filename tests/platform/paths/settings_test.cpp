@@ -45,6 +45,7 @@ TEST_F(SettingsTest, MissingFileIsCreatedOwnerOnlyWithNoBuiltInValues)
     EXPECT_EQ(ftp.user, "");
     EXPECT_EQ(ftp.password, "");
     EXPECT_FALSE(ftp.isComplete());
+    EXPECT_EQ(ftp.transferTimeoutSeconds, 60) << "an empty time-out keeps a stall short";
     EXPECT_EQ(settings.orderPdfPasswords().owner, "");
     EXPECT_EQ(settings.orderPdfPasswords().user, "");
     for (Site site : {Site::Calendar, Site::Book, Site::Card, Site::Company})
