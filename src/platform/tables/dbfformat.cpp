@@ -31,6 +31,39 @@ bool knownType(char type)
     }
 }
 
+bool knownVersion(std::uint8_t version)
+{
+    switch (version) {
+    case versionPlain: case versionWithMemo:
+    case 0x30: case 0x31: case 0x32:  // Visual FoxPro
+    case 0xF5: case 0xFB:             // FoxPro with memo
+    case 0x8B: case 0x8E:             // dBase IV with memo
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The field type our tables use for another program's type byte; 0 when unknown.
+char mappedForeignType(char stored)
+{
+    switch (stored) {
+    case 'I': case 'F': case 'B': case 'Y': return 'N';
+    case 'T': return 'D';
+    default: return knownType(stored) ? stored : 0;
+    }
+}
+
+// The fixed widths of other programs' binary fields; 0 when not fixed.
+int fixedForeignWidth(char stored)
+{
+    switch (stored) {
+    case 'I': return 4;
+    case 'B': case 'Y': case 'T': return 8;
+    default: return 0;
+    }
+}
+
 // The width rule of a type; empty when the width is allowed.
 QString widthProblem(const Field& field)
 {
@@ -76,6 +109,20 @@ int sumOfWidths(const Layout& layout)
 
 }  // namespace
 
+bool Layout::isForeign() const
+{
+    return version != versionPlain && version != versionWithMemo;
+}
+
+MemoFormat Layout::memoFormat() const
+{
+    switch (version) {
+    case 0x8B: case 0x8E: return MemoFormat::DbaseFour;
+    case 0x30: case 0x31: case 0x32: case 0xF5: case 0xFB: return MemoFormat::FoxPro;
+    default: return MemoFormat::DbaseThree;
+    }
+}
+
 bool Layout::hasMemo() const
 {
     for (const Field& field : fields)
@@ -98,14 +145,17 @@ Layout parseLayout(const QByteArray& bytes, const QString& path)
     layout.recordLength = qFromLittleEndian<quint16>(raw + offRecordLength);
     layout.languageDriver = raw[offLanguage];
 
-    if ((layout.version & 0x07) != 0x03)
-        damaged(path, QStringLiteral("version byte 0x%1 is not a dBase III table").arg(layout.version, 2, 16, QLatin1Char('0')));
+    if (!knownVersion(layout.version))
+        throw TableError(QStringLiteral("%1 is not a table this program can read (version byte 0x%2)")
+                             .arg(path).arg(layout.version, 2, 16, QLatin1Char('0')).toStdString());
+    const bool foreign = layout.isForeign();
     if (layout.headerLength < headerSize + 1)
         damaged(path, QStringLiteral("the header length %1 is too short").arg(layout.headerLength));
 
     // Descriptors run until the terminator, within the stated header length.
     const int limit = std::min<qsizetype>(layout.headerLength, bytes.size());
     int at = headerSize;
+    int offset = 1;  // after the deletion flag
     std::set<QString> names;
     while (true) {
         if (at < limit && bytes[at] == descriptorEnd)
@@ -116,37 +166,54 @@ Layout parseLayout(const QByteArray& bytes, const QString& path)
         Field field;
         const QByteArray name = bytes.mid(at + offFieldName, 11);
         field.name = QString::fromLatin1(name.left(name.indexOf('\0') < 0 ? 11 : name.indexOf('\0'))).trimmed().toLower();
-        const char type = bytes[at + offFieldType];
+        const char stored = bytes[at + offFieldType];
         field.width = raw[at + offFieldWidth];
         field.decimals = raw[at + offFieldDecimals];
+        // A hidden system field (such as the null flags) holds no user value.
+        if (foreign && (stored == '0' || (raw[at + offFieldFlags] & 0x01))) {
+            offset += field.width;
+            at += descriptorSize;
+            continue;
+        }
         if (field.name.isEmpty())
             damaged(path, QStringLiteral("field %1 has no name").arg(layout.fields.size() + 1));
-        if (!knownType(type))
+        const char type = foreign ? mappedForeignType(stored) : (knownType(stored) ? stored : 0);
+        if (!type)
             damaged(path, QStringLiteral("field %1 has the unknown type '%2'")
-                              .arg(field.name, QString::fromLatin1(QByteArray(1, type))));
+                              .arg(field.name, QString::fromLatin1(QByteArray(1, stored))));
         field.type = static_cast<FieldType>(type);
-        if (field.type != FieldType::Number)
+        if (stored == 'Y')
+            field.decimals = 4;  // currency keeps ten-thousandths
+        if (field.type != FieldType::Number || stored == 'I')
             field.decimals = 0;
         // Other writers' decimals are taken as they come; only widths must hold.
         if (field.type == FieldType::Number)
             field.decimals = std::min(field.decimals, std::max(0, field.width - 2));
-        if (const QString problem = widthProblem(field); !problem.isEmpty())
+        if (const int fixed = fixedForeignWidth(stored); fixed && field.width != fixed)
+            damaged(path, QStringLiteral("field %1 of type '%2' has width %3, not %4")
+                              .arg(field.name, QString::fromLatin1(QByteArray(1, stored))).arg(field.width).arg(fixed));
+        // Visual FoxPro keeps memo block numbers in four binary bytes.
+        const bool binaryMemo = foreign && field.type == FieldType::Memo && field.width == 4;
+        if (const QString problem = widthProblem(field); !problem.isEmpty() && !fixedForeignWidth(stored) && !binaryMemo)
             damaged(path, problem);
         if (!names.insert(field.name).second)
             damaged(path, QStringLiteral("field %1 appears twice").arg(field.name));
         layout.fields.push_back(field);
+        layout.offsets.push_back(offset);
+        layout.storedTypes.push_back(stored);
+        offset += field.width;
         at += descriptorSize;
     }
-    const int expected = headerSize + descriptorSize * int(layout.fields.size()) + 1;
+    const int descriptors = (at - headerSize) / descriptorSize;
+    const int expected = headerSize + descriptorSize * descriptors + 1;
     if (layout.headerLength < expected || layout.headerLength > expected + maxHeaderSlack)
         damaged(path, QStringLiteral("the header length %1 does not match its %2 field descriptors (%3 expected)")
-                          .arg(layout.headerLength).arg(layout.fields.size()).arg(expected));
+                          .arg(layout.headerLength).arg(descriptors).arg(expected));
     if (layout.fields.empty())
         damaged(path, QStringLiteral("it has no fields"));
-    if (layout.recordLength != sumOfWidths(layout))
+    if (layout.recordLength != offset)
         damaged(path, QStringLiteral("the record length %1 does not match the field widths (%2 expected)")
-                          .arg(layout.recordLength).arg(sumOfWidths(layout)));
-    computeOffsets(layout);
+                          .arg(layout.recordLength).arg(offset));
     return layout;
 }
 
@@ -182,6 +249,8 @@ Layout layoutFor(const Schema& schema, const QString& path)
     if (layout.recordLength > 0xFFFF)
         badDefinition(path, QStringLiteral("the record length %1 is above 65535").arg(layout.recordLength));
     computeOffsets(layout);
+    for (const Field& field : layout.fields)
+        layout.storedTypes.push_back(static_cast<char>(field.type));
     return layout;
 }
 

@@ -2,6 +2,9 @@
 // The on-disk layout of a dBase III table file, described once:
 //   32-byte header, 32-byte field descriptors, 0x0D, records, 0x1A.
 // Each record is a deletion flag (' ' or '*') and the fields' fixed-width text.
+// Tables of the FoxPro family and dBase IV, which an earlier edition may have
+// written, are read too: their extra field types (binary numbers, date-times)
+// map to our number and date fields, and their hidden system fields are skipped.
 
 #include "platform/tables/schema.h"
 
@@ -38,6 +41,14 @@ constexpr int offFieldName = 0;    // 11 bytes, NUL padded
 constexpr int offFieldType = 11;
 constexpr int offFieldWidth = 16;
 constexpr int offFieldDecimals = 17;
+constexpr int offFieldFlags = 18;  // FoxPro: 0x01 a hidden system field
+
+// Where a table's texts of memo fields are kept, by the table's version.
+enum class MemoFormat {
+    DbaseThree,  // .dbt, texts ended by 0x1A
+    DbaseFour,   // .dbt, texts headed by their length
+    FoxPro,      // .fpt, big-endian block size and text lengths
+};
 
 struct Layout {
     std::uint8_t version = versionPlain;
@@ -48,8 +59,14 @@ struct Layout {
     std::uint8_t languageDriver = 0;
     std::vector<Field> fields;
     std::vector<int> offsets;  // of each field inside a record, after the flag
+    // Each field's type byte on disk; differs from the field's type for
+    // other programs' types (I, B, Y and F are numbers, T is a date).
+    std::vector<char> storedTypes;
 
     bool hasMemo() const;
+    // A table of another program: read, never written.
+    bool isForeign() const;
+    MemoFormat memoFormat() const;
 };
 
 // Checks a file's header and descriptors before anything trusts them and

@@ -4,6 +4,7 @@
 #include "platform/tables/table.h"
 
 #include <QDateTime>
+#include <QtEndian>
 #include <cmath>
 
 namespace orl::tables::codec {
@@ -54,8 +55,38 @@ QDate decodeDate(const char* bytes)
     return QDate::fromString(QString::fromLatin1(bytes, 8), QStringLiteral("yyyyMMdd"));
 }
 
+double decodeStoredNumber(char stored, const char* bytes, int width)
+{
+    switch (stored) {
+    case 'I': return qFromLittleEndian<qint32>(bytes);
+    case 'B': {
+        const double value = qFromLittleEndian<double>(bytes);
+        return std::isfinite(value) ? value : 0.0;
+    }
+    case 'Y': return double(qFromLittleEndian<qint64>(bytes)) / 10000.0;
+    default: return decodeNumber(bytes, width);
+    }
+}
+
+QDate decodeStoredDate(char stored, const char* bytes)
+{
+    if (stored != 'T')
+        return decodeDate(bytes);
+    const qint32 day = qFromLittleEndian<qint32>(bytes);
+    if (day <= 0 || QByteArrayView(bytes, 8) == QByteArrayView("        "))
+        return {};  // no date
+    return QDate::fromJulianDay(day);
+}
+
+bool isBinary(char stored)
+{
+    return stored == 'I' || stored == 'B' || stored == 'Y' || stored == 'T';
+}
+
 std::uint32_t decodeMemoBlock(const char* bytes, int width)
 {
+    if (width == 4)
+        return qFromLittleEndian<quint32>(bytes);
     bool ok = false;
     const qulonglong block = trimmedBytes(bytes, width).toULongLong(&ok);
     return ok && block <= 0xFFFFFFFFu ? std::uint32_t(block) : 0;

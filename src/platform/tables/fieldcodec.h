@@ -17,7 +17,14 @@ QString decodeText(const char* bytes, int width, const TextCodec& text);
 double decodeNumber(const char* bytes, int width);
 bool decodeLogical(char byte);
 QDate decodeDate(const char* bytes);
-std::uint32_t decodeMemoBlock(const char* bytes, int width);  // 0: no memo
+std::uint32_t decodeMemoBlock(const char* bytes, int width);  // 0: no memo; width 4 is binary
+
+// Other programs' field types, by their type byte on disk: I (4-byte
+// integer), B (8-byte double), Y (currency, 8-byte integer of
+// ten-thousandths), F (number as text), T (Julian day and milliseconds).
+double decodeStoredNumber(char stored, const char* bytes, int width);
+QDate decodeStoredDate(char stored, const char* bytes);
+bool isBinary(char stored);
 
 // Each returns exactly field.width bytes. Throws TableError (naming
 // `where`) when the value cannot be stored: a number that does not fit, a

@@ -29,10 +29,11 @@ QByteArray storedForm(QByteArray text)
 
 }  // namespace
 
-QString MemoFile::pathFor(const QString& tablePath)
+QString MemoFile::pathFor(const QString& tablePath, dbf::MemoFormat format)
 {
     const QFileInfo info(tablePath);
-    return info.path() + u'/' + info.completeBaseName() + QStringLiteral(".dbt");
+    return info.path() + u'/' + info.completeBaseName()
+           + (format == dbf::MemoFormat::FoxPro ? QStringLiteral(".fpt") : QStringLiteral(".dbt"));
 }
 
 QByteArray MemoFile::build(const std::vector<QByteArray>& texts, std::vector<std::uint32_t>& blocks)
@@ -52,7 +53,19 @@ QByteArray MemoFile::build(const std::vector<QByteArray>& texts, std::vector<std
     return headerBlock(next) + body;
 }
 
-MemoFile::MemoFile(io::File file) : file_(std::move(file)) {}
+MemoFile::MemoFile(io::File file, dbf::MemoFormat format) : file_(std::move(file)), format_(format)
+{
+    const QByteArray header = file_.readAt(0, 22);
+    if (header.size() < 22)
+        return;
+    quint16 size = 0;
+    if (format_ == dbf::MemoFormat::FoxPro)
+        size = qFromBigEndian<quint16>(header.constData() + 6);
+    else if (format_ == dbf::MemoFormat::DbaseFour)
+        size = qFromLittleEndian<quint16>(header.constData() + 20);
+    if (size > 0)
+        blockBytes_ = size;
+}
 
 std::uint32_t MemoFile::nextFreeOnDisk() const
 {
@@ -67,8 +80,33 @@ QByteArray MemoFile::read(std::uint32_t block) const
 {
     if (block == 0)
         return {};
+    const qint64 offset = qint64(block) * blockBytes_;
+    switch (format_) {
+    case dbf::MemoFormat::FoxPro: {
+        const QByteArray head = file_.readAt(offset, 8);
+        return head.size() < 8 ? QByteArray() : readCounted(offset + 8, qFromBigEndian<quint32>(head.constData() + 4));
+    }
+    case dbf::MemoFormat::DbaseFour: {
+        const QByteArray head = file_.readAt(offset, 8);
+        if (head.startsWith(QByteArrayView("\xFF\xFF\x08\x00", 4)))
+            return readCounted(offset + 8, qint64(qFromLittleEndian<quint32>(head.constData() + 4)) - 8);
+        return readEnded(offset);  // written the dBase III way
+    }
+    case dbf::MemoFormat::DbaseThree:
+        break;
+    }
+    return readEnded(offset);
+}
+
+QByteArray MemoFile::readCounted(qint64 offset, qint64 length) const
+{
+    // A damaged length never reads past the end of the file.
+    return length <= 0 ? QByteArray() : file_.readAt(offset, std::min(length, std::max<qint64>(0, file_.size() - offset)));
+}
+
+QByteArray MemoFile::readEnded(qint64 offset) const
+{
     QByteArray text;
-    qint64 offset = qint64(block) * blockSize;
     while (true) {
         const QByteArray chunk = file_.readAt(offset, blockSize * 8);
         const qsizetype end = chunk.indexOf(memoEnd);

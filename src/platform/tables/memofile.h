@@ -2,7 +2,12 @@
 // The companion memo file of a table (dBase III .dbt): 512-byte blocks,
 // block 0 a header whose first four bytes give the next free block; each
 // text starts on a block of its own and ends with 0x1A 0x1A.
+// Other programs' memo files are read: dBase IV's .dbt, whose texts may be
+// headed by FF FF 08 00 and their length, and FoxPro's .fpt, whose header
+// gives the block size and whose texts are headed by their type and length,
+// all big-endian.
 
+#include "platform/tables/dbfformat.h"
 #include "platform/tables/fileio.h"
 
 #include <QByteArray>
@@ -16,13 +21,13 @@ public:
     static constexpr int blockSize = 512;
 
     // The memo file that belongs to a table file: the same name with .dbt.
-    static QString pathFor(const QString& tablePath);
+    static QString pathFor(const QString& tablePath, dbf::MemoFormat format = dbf::MemoFormat::DbaseThree);
     // The bytes of a memo file holding `texts` in order; block numbers of
     // each text are appended to `blocks`.
     static QByteArray build(const std::vector<QByteArray>& texts, std::vector<std::uint32_t>& blocks);
 
     MemoFile() = default;
-    explicit MemoFile(io::File file);
+    explicit MemoFile(io::File file, dbf::MemoFormat format = dbf::MemoFormat::DbaseThree);
 
     bool isOpen() const { return file_.isOpen(); }
     const QString& path() const { return file_.path(); }
@@ -34,8 +39,12 @@ public:
 
 private:
     std::uint32_t nextFreeOnDisk() const;
+    QByteArray readEnded(qint64 offset) const;
+    QByteArray readCounted(qint64 offset, qint64 length) const;
 
     io::File file_;
+    dbf::MemoFormat format_ = dbf::MemoFormat::DbaseThree;
+    qint64 blockBytes_ = blockSize;
 };
 
 }  // namespace orl::tables

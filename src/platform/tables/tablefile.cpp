@@ -2,6 +2,7 @@
 
 #include "platform/tables/fieldcodec.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
@@ -212,11 +213,18 @@ void TableFile::load()
     records_ = file_.readAt(layout_.headerLength, qint64(count_) * layout_.recordLength);
 
     if (layout_.hasMemo()) {
-        const QString memoPath = MemoFile::pathFor(path_);
+        QString memoPath = MemoFile::pathFor(path_, layout_.memoFormat());
+        if (!io::exists(memoPath)) {
+            // Files from another system may name the memo file in other letter case.
+            const QFileInfo wanted(memoPath);
+            for (const QString& entry : wanted.dir().entryList(QDir::Files))
+                if (entry.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+                    memoPath = wanted.dir().filePath(entry);
+        }
         if (!io::exists(memoPath))
             throw TableError(QStringLiteral("Table %1 has memo fields but its memo file %2 is missing")
                                  .arg(path_, memoPath).toStdString());
-        memo_ = MemoFile(io::File::open(memoPath));
+        memo_ = MemoFile(io::File::open(memoPath), layout_.memoFormat());
     }
     loadTags();
 }

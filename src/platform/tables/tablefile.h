@@ -82,6 +82,8 @@ public:
     // Whether the exclusive use of this file can be had now (no other
     // process holds it): used before whole-file rewrites.
     void requireSoleUse(const char* action);
+    // Refuses any write to a table of another program, naming the file.
+    void requireOurs() const;
 
 private:
     [[noreturn]] static void throwInUse(const QString& path, const QString& action);

@@ -34,6 +34,7 @@ std::vector<QByteArray> TableFile::memoTextsOf(const QByteArray& records, std::u
 
 void TableFile::pack()
 {
+    requireOurs();
     requireSoleUse("pack");
     QByteArray kept;
     kept.reserve(records_.size());
@@ -66,6 +67,7 @@ void TableFile::pack()
 
 void TableFile::zap()
 {
+    requireOurs();
     requireSoleUse("empty");
     std::vector<std::uint32_t> none;
     rewrite({}, 0, layout_.hasMemo() ? MemoFile::build({}, none) : QByteArray());

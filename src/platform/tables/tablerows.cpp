@@ -13,11 +13,12 @@ QVariant TableFile::value(int recno, int field) const
 {
     const Field& f = schema_.fields[size_t(field)];
     const char* bytes = fieldBytes(recno, field);
+    const char stored = layout_.storedTypes[size_t(field)];
     switch (f.type) {
     case FieldType::Text: return codec::decodeText(bytes, f.width, codec_);
-    case FieldType::Number: return codec::decodeNumber(bytes, f.width);
+    case FieldType::Number: return codec::decodeStoredNumber(stored, bytes, f.width);
     case FieldType::Logical: return codec::decodeLogical(bytes[0]);
-    case FieldType::Date: return codec::decodeDate(bytes);
+    case FieldType::Date: return codec::decodeStoredDate(stored, bytes);
     case FieldType::Memo: return text(recno, field);
     }
     return {};
@@ -33,6 +34,8 @@ QString TableFile::text(int recno, int field) const
     case FieldType::Memo:
         return memo_.isOpen() ? codec_.decode(memo_.read(codec::decodeMemoBlock(bytes, f.width))) : QString();
     default:
+        if (codec::isBinary(layout_.storedTypes[size_t(field)]))
+            return codec::toText(value(recno, field));
         return QString::fromLatin1(bytes, f.width);
     }
 }
@@ -68,8 +71,15 @@ void TableFile::writeBytes(int recno, int offset, const QByteArray& bytes)
     touchHeader();
 }
 
+void TableFile::requireOurs() const
+{
+    if (layout_.isForeign())
+        throw TableError(QStringLiteral("%1 is a table of another program and can only be read").arg(path_).toStdString());
+}
+
 void TableFile::write(int recno, int field, const QVariant& value)
 {
+    requireOurs();
     if (recno < 1 || recno > recCount())
         return;
     const Field& f = schema_.fields[size_t(field)];
@@ -106,6 +116,7 @@ void TableFile::write(int recno, int field, const QVariant& value)
 
 void TableFile::setDeleted(int recno, bool deleted)
 {
+    requireOurs();
     if (recno < 1 || recno > recCount() || isDeleted(recno) == deleted)
         return;
     writeBytes(recno, 0, QByteArray(1, deleted ? dbf::deletedFlag : dbf::liveFlag));
@@ -192,6 +203,7 @@ void TableFile::appendRecords(const QByteArray& records, int rows)
 
 int TableFile::appendRows(const std::vector<Row>& rows)
 {
+    requireOurs();
     // Fail before anything is written when a value does not fit.
     for (const Row& values : rows)
         for (const auto& [field, value] : values)

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace orl::tables {
@@ -151,6 +152,191 @@ print([r['CALNAME'] for r in dbfread.DBF(sys.argv[1])][-1])
 )",
                                       {dir.file("cdata.dbf")});
     EXPECT_EQ(back.out.trimmed(), QString::fromUtf8("Renée")) << back.err.toStdString();
+}
+
+// Tables of the FoxPro family, as an earlier edition may have left them.
+class OtherFamilies : public ::testing::Test {
+protected:
+    // Writes cdata.dbf with python3-dbf as `kind` ('vfp' or 'fp'): three
+    // rows, the last one deleted.
+    void writeCdata(const QString& kind)
+    {
+        const auto run = test::runPython(R"(
+import sys, dbf
+t = dbf.Table(sys.argv[1], 'name C(30); mo N(2,0); da1 M; c_checked L', dbf_type=sys.argv[2], codepage='cp1252')
+t.open(mode=dbf.READ_WRITE)
+t.append(('Zoë Müller', 3, 'Birthday € party. ' * 80, True))
+t.append(('Ann', 12, '', False))
+t.append(('Gone', 1, 'deleted', False))
+dbf.delete(t[2])
+t.close()
+)",
+                                         {dir.file("cdata.dbf"), kind});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    }
+
+    QByteArray bytesOf(const QString& name)
+    {
+        QFile file(dir.file(name));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+
+    test::TempDir dir;
+};
+
+TEST_F(OtherFamilies, FoxProTablesReadValueForValueWithTheirMemos)
+{
+    for (const char* kind : {"vfp", "fp"}) {
+        SCOPED_TRACE(kind);
+        writeCdata(kind);
+        Session session({dir.path()});
+        Table& table = session.open("cdata");
+        EXPECT_TRUE(table.damage().isEmpty());
+        EXPECT_EQ(table.schema().fields.size(), 4u);
+        EXPECT_EQ(table.recCount(), 3);
+        EXPECT_EQ(table.count(), 2);
+        EXPECT_EQ(table.trimmed("name"), QString::fromUtf8("Zoë Müller"));
+        EXPECT_EQ(table.integer("mo"), 3);
+        EXPECT_EQ(table.text("da1"), QString::fromUtf8("Birthday € party. ").repeated(80));
+        EXPECT_TRUE(table.logical("c_checked"));
+        table.next();
+        EXPECT_EQ(table.trimmed("name"), "Ann");
+        EXPECT_EQ(table.integer("mo"), 12);
+        EXPECT_EQ(table.text("da1"), "");
+        EXPECT_FALSE(table.logical("c_checked"));
+
+        // Filters and tags work as on our own tables.
+        table.setFilter([](const Table& t) { return t.integer("mo") > 5; });
+        EXPECT_EQ(table.count(), 1);
+        table.clearFilter();
+        table.setTags({{"name", "name"}});
+        table.setOrder("name");
+        ASSERT_TRUE(table.seek("Zo"));
+        EXPECT_EQ(table.integer("mo"), 3);
+        table.first();
+        EXPECT_EQ(table.trimmed("name"), "Ann");
+
+        // The maintenance import copies its rows into one of ours.
+        Schema ours;
+        ours.fields = {{"name", FieldType::Text, 30}, {"mo", FieldType::Number, 2}, {"da1", FieldType::Memo, 10},
+                       {"c_checked", FieldType::Logical, 1}};
+        Session::create(dir.file("ours.dbf"), ours);
+        Table& copy = session.open("ours");
+        copy.appendFrom(dir.file("cdata.dbf"));
+        ASSERT_EQ(copy.count(), 2);
+        copy.first();
+        EXPECT_EQ(copy.trimmed("name"), QString::fromUtf8("Zoë Müller"));
+        EXPECT_EQ(copy.text("da1"), QString::fromUtf8("Birthday € party. ").repeated(80));
+        EXPECT_TRUE(copy.logical("c_checked"));
+        session.closeAll();
+        Session::remove(dir.file("ours.dbf"));
+        QFile::remove(dir.file("cdata.tags"));
+    }
+}
+
+TEST_F(OtherFamilies, EveryWriteToAnotherProgramsTableIsRefused)
+{
+    writeCdata("vfp");
+    const QByteArray before = bytesOf("cdata.dbf") + bytesOf("cdata.fpt");
+    const std::pair<const char*, std::function<void(Table&)>> writes[] = {
+        {"replace", [](Table& t) { t.replace("name", "Bob"); }},
+        {"replace memo", [](Table& t) { t.replace("da1", "new text"); }},
+        {"append", [](Table& t) { t.append(); }},
+        {"append values", [](Table& t) { t.appendValues({{"name", "Bob"}}); }},
+        {"delete", [](Table& t) { t.markDeleted(); }},
+        {"recall", [](Table& t) { t.go(3); t.recall(); }},
+        {"pack", [](Table& t) { t.pack(); }},
+        {"zap", [](Table& t) { t.zap(); }},
+        {"append from itself", [](Table& t) { t.appendFrom(t.path()); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        Session session({dir.path()});
+        Table& table = session.open("cdata", {}, OpenMode::Exclusive);
+        try {
+            write(table);
+            ADD_FAILURE() << "no error";
+        } catch (const TableError& error) {
+            EXPECT_EQ(QString::fromStdString(error.what()),
+                      dir.file("cdata.dbf") + " is a table of another program and can only be read");
+        }
+    }
+    EXPECT_EQ(bytesOf("cdata.dbf") + bytesOf("cdata.fpt"), before);
+}
+
+TEST_F(OtherFamilies, BinaryNumbersDateTimesAndHiddenFieldsAreRead)
+{
+    const auto run = test::runPython(R"(
+import sys, datetime, dbf
+t = dbf.Table(sys.argv[1], 'i I; b B; y Y; t T; f F(8,2); d D; note M null', dbf_type='vfp')
+t.open(mode=dbf.READ_WRITE)
+t.append((-7, 2.5, 12.25, datetime.datetime(2024, 2, 29, 13, 45, 10), 3.25, datetime.date(2020, 1, 2), 'hi'))
+t.append((40000, -0.125, -3, None, 0, None, None))
+t.close()
+)",
+                                     {dir.file("kinds.dbf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    Session session({dir.path()});
+    Table& table = session.open("kinds");
+    QStringList names;
+    for (const Field& field : table.schema().fields)
+        names << field.name;
+    EXPECT_EQ(names, QStringList({"i", "b", "y", "t", "f", "d", "note"}));  // no _nullflags
+    struct Expected {
+        double i, b, y, f;
+        QDate t, d;
+        QString note;
+    };
+    const Expected rows[] = {
+        {-7, 2.5, 12.25, 3.25, QDate(2024, 2, 29), QDate(2020, 1, 2), "hi"},
+        {40000, -0.125, -3, 0, QDate(), QDate(), ""},
+    };
+    for (const Expected& row : rows) {
+        SCOPED_TRACE(row.i);
+        EXPECT_DOUBLE_EQ(table.number("i"), row.i);
+        EXPECT_DOUBLE_EQ(table.number("b"), row.b);
+        EXPECT_DOUBLE_EQ(table.number("y"), row.y);
+        EXPECT_DOUBLE_EQ(table.number("f"), row.f);
+        EXPECT_EQ(table.date("t"), row.t);
+        EXPECT_EQ(table.date("d"), row.d);
+        EXPECT_EQ(table.text("note"), row.note);
+        table.next();
+    }
+    EXPECT_TRUE(table.eof());
+}
+
+TEST_F(OtherFamilies, DbaseFourTablesReadTheirLengthHeadedMemos)
+{
+    // One of our tables turned into dBase IV's form: its version byte and a
+    // memo file whose text is headed by FF FF 08 00 and its length.
+    Schema schema;
+    schema.fields = {{"name", FieldType::Text, 10}, {"note", FieldType::Memo, 10}};
+    Session::create(dir.file("old.dbf"), schema);
+    {
+        Session session({dir.path()});
+        session.open("old").appendValues({{"name", "Ann"}, {"note", "x"}});
+    }
+    QFile table(dir.file("old.dbf"));
+    ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+    table.write("\x8B", 1);
+    table.close();
+    const QByteArray text = "a text of dBase IV \x1A with the end mark inside";
+    QByteArray memo(1024, '\0');
+    qToLittleEndian<quint32>(3, memo.data());
+    qToLittleEndian<quint16>(1024, memo.data() + 20);  // its blocks are 1024 bytes
+    memo += QByteArray("\xFF\xFF\x08\x00", 4) + QByteArray(4, '\0') + text;
+    qToLittleEndian<quint32>(quint32(8 + text.size()), memo.data() + 1024 + 4);
+    QFile memoFile(dir.file("old.dbt"));
+    ASSERT_TRUE(memoFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    memoFile.write(memo);
+    memoFile.close();
+
+    Session session({dir.path()});
+    Table& old = session.open("old");
+    EXPECT_EQ(old.trimmed("name"), "Ann");
+    EXPECT_EQ(old.text("note"), QString::fromLatin1(text));
+    EXPECT_THROW(old.replace("name", "Bob"), TableError);
 }
 
 }  // namespace
