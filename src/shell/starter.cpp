@@ -50,7 +50,8 @@ void Starter::start()
     QDir::setCurrent(context_.paths.sourcesDir());
 
     context_.shared.qvbackcolor.reset();
-    window_->setWindowIcon(programIcon(context_.paths));
+    // Application-wide, so every window and dialog carries the program's icon.
+    QApplication::setWindowIcon(programIcon(context_.paths));
     // Without a window manager a maximised window keeps its size; start it
     // at the whole screen so it fills the desktop either way.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -2,12 +2,14 @@
 // launchers, the menu and the About box.
 
 #include "launcherfixture.h"
+#include "shell/launcherpictures.h"
 #include "shell/picalendar2.h"
 #include "shell/starter.h"
 #include "shell/velmabout.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -64,6 +66,17 @@ TEST_F(StarterTest, StartUpEmptiesTheScratchTablesLeftByAnEarlierRun)
     ASSERT_NE(starter().launcher(), nullptr);
     EXPECT_EQ(starter().window().centralWidget(), starter().launcher());
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(paths.sourcesDir()).canonicalPath());
+}
+
+TEST_F(StarterTest, EveryWindowCarriesTheProgramsIcon)
+{
+    QApplication::setWindowIcon(QIcon());
+    starter();
+    const QImage expected = programIcon(paths).pixmap(32, 32).toImage();
+    ASSERT_FALSE(expected.isNull());
+    QDialog anyDialog;  // a window that sets no icon of its own
+    for (const QWidget* w : {static_cast<const QWidget*>(&starter().window()), static_cast<const QWidget*>(&anyDialog)})
+        EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage(), expected) << w->metaObject()->className();
 }
 
 TEST_F(StarterTest, FileExitClosesTheLauncherShowsTheFarewellAndEnds)
