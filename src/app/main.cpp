@@ -84,7 +84,13 @@ int main(int argc, char** argv)
 
     orl::shell::Starter starter(context, screens);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &starter, &orl::shell::Starter::shutit);
-    starter.start();
+    try {
+        starter.start();
+    } catch (const std::exception& e) {
+        // The scratch tables or the launcher's tables could not be made ready.
+        services.message("Orlenda", QString::fromStdString(e.what()), orl::ui::Icon::Stop);
+        return 1;
+    }
     if (starter.run() == orl::shell::Starter::Ending::Exit)
         letNoticeShow();
     return 0;
