@@ -79,10 +79,14 @@ Table& Session::open(const QString& nameOrPath, const QString& alias, OpenMode m
     }
     auto table = std::make_unique<Table>(TableFile::open(path, mode), name);
     table->first();
+    if (!table->damage().isEmpty() && d->damageReporter && d->damageReported.insert(table->path()).second)
+        d->damageReporter(table->damage());
     d->tables.push_back({name, nullptr, std::move(table)});
     d->current = d->tables.back().table.get();
     return *d->current;
 }
+
+void Session::setDamageReporter(DamageReporter reporter) { d->damageReporter = std::move(reporter); }
 
 bool Session::isOpen(const QString& alias) const { return d->findOpen(alias) != d->tables.end(); }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     // is an error). Exclusive use tries the lock five times before it throws.
     Table& open(const QString& nameOrPath, const QString& alias = {},
                 OpenMode mode = OpenMode::Shared);
+    // Told what is wrong when a table opened in this set is damaged (its
+    // readable rows are still read), once per table file for the set's life.
+    using DamageReporter = std::function<void(const QString& message)>;
+    void setDamageReporter(DamageReporter reporter);
+
     bool isOpen(const QString& alias) const;
     Table& table(const QString& alias);          // throws TableError when not open
     Table* find(const QString& alias);           // nullptr when not open

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace orl::tables {
@@ -20,6 +21,8 @@ struct Session::State {
     std::vector<Open> tables;
     Table* current = nullptr;
     YearDigits years = YearDigits::Two;
+    DamageReporter damageReporter;
+    std::set<QString> damageReported;  // table files already told about
 
     std::vector<Open>::iterator findOpen(const QString& alias)
     {

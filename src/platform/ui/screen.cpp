@@ -2,6 +2,7 @@
 
 #include "platform/paths/paths.h"
 #include "platform/tables/session.h"
+#include "platform/ui/services.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -15,6 +16,10 @@ Screen::Screen(const Context& context, QVariantList values, QWidget* parent)
       ownTables_(std::make_unique<tables::Session>(context.paths.searchPath())),
       tables_(ownTables_.get())
 {
+    // A damaged table still opens with its readable rows; the user is told.
+    ownTables_->setDamageReporter([this](const QString& message) {
+        services().message(QStringLiteral("Orlenda"), message, Icon::Stop);
+    });
 }
 
 Screen::Screen(const Context& context, QVariantList values, tables::Session& callerTables,

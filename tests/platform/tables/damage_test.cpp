@@ -109,6 +109,27 @@ TEST_F(Damage, AFileShorterThanItsCountStillGivesItsCompleteRows)
     EXPECT_EQ(again.trimmed("calname"), "Bob");
 }
 
+TEST_F(Damage, TheSetsReporterIsToldOncePerDamagedFile)
+{
+    Session::create(dir.file("sound.dbf"), {"sound", {{"calname", FieldType::Text, 12}}, {}});
+    writeFile(good.left(161 + 26 * 3));
+    QStringList told;
+    Session session({dir.path()});
+    session.setDamageReporter([&](const QString& message) { told << message; });
+    session.open("cdata");
+    session.open("cdata", "second");  // the same file under another alias
+    session.close("cdata");
+    session.open("cdata");
+    session.open("sound");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], session.table("cdata").damage());
+
+    Session another({dir.path()});  // a new set tells again
+    another.setDamageReporter([&](const QString& message) { told << message; });
+    another.open("cdata");
+    EXPECT_EQ(told.size(), 2);
+}
+
 TEST_F(Damage, AMissingMemoFileIsNamed)
 {
     QFile::remove(dir.file("cdata.dbt"));
