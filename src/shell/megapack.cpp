@@ -35,7 +35,9 @@ megapack::megapack(const ui::Context& context, QWidget* parent) : ui::Screen(con
 {
     setObjectName("megapack");
     setWindowTitle("Maintenance");
-    tables().open("convcdata");
+    // A damaged import buffer is told and the screen still opens: Cleanup
+    // Files needs no buffer.
+    const bool bufferOpen = reported([&] { tables().open("convcdata"); });
 
     // "Cleanup Files"
     auto* cleanupPage = new QWidget(this);
@@ -84,7 +86,8 @@ megapack::megapack(const ui::Context& context, QWidget* parent) : ui::Screen(con
     resize(440, 340);
 
     // The names the buffer kept from before.
-    refreshList();
+    if (bufferOpen)
+        refreshList();
 }
 
 QStringList megapack::listedNames() const
@@ -110,11 +113,11 @@ void megapack::cleanupFiles()
 
 void megapack::showImportTab()
 {
-    refillBuffer();
-    refreshList();
+    if (refillBuffer())
+        refreshList();
 }
 
-void megapack::refillBuffer()
+bool megapack::refillBuffer()
 {
     const QString older = context().settings.earlierEditionCdata();
     try {
@@ -124,6 +127,19 @@ void megapack::refillBuffer()
         services().message(kTitle,
                            QString("The earlier edition's dates cannot be read:\n%1").arg(e.what()),
                            ui::Icon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+bool megapack::reported(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const tables::TableError& e) {
+        services().message(kTitle, QString::fromStdString(e.what()), ui::Icon::Stop);
+        return false;
     }
 }
 
@@ -131,7 +147,12 @@ void megapack::refreshList()
 {
     const QString picked = projectpick_;
     projectList_->clear();
-    projectList_->addItems(bufferedProjectNames(tables()));
+    QStringList names;
+    if (!reported([&] { names = bufferedProjectNames(tables()); })) {
+        projectpick_.clear();
+        return;
+    }
+    projectList_->addItems(names);
     const auto again = projectList_->findItems(picked, Qt::MatchExactly);
     if (!again.isEmpty())
         projectList_->setCurrentItem(again.front());

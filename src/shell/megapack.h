@@ -7,6 +7,8 @@
 
 #include "platform/ui/screen.h"
 
+#include <functional>
+
 class QListWidget;
 class QTabWidget;
 class QWidget;
@@ -28,8 +30,11 @@ public:
     QStringList listedNames() const;
 
 private:
-    void refillBuffer();
+    // False when the earlier edition's table was there but could not be read.
+    bool refillBuffer();
     void refreshList();
+    // Runs `work`; a table error is shown and gives false.
+    bool reported(const std::function<void()>& work);
     void tellUser(const QString& text);
 
     QTabWidget* pages_;

@@ -520,6 +520,11 @@ void picalendar2::maintenance()
 
 void picalendar2::openSettings()
 {
+    guarded([&] { runSettings(); });
+}
+
+void picalendar2::runSettings()
+{
     if (!screens_.settings) {
         notAvailable("Calendar Settings screen");
         return;

@@ -50,6 +50,7 @@ private:
     void createProject(ProjectKind kind);
     void openCurrent();
     void deleteCurrent();
+    void runSettings();
     void fillList();
     void guarded(const std::function<void()>& work);
     void build();

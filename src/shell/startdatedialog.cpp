@@ -1,5 +1,7 @@
 #include "shell/startdatedialog.h"
 
+#include "platform/tables/table.h"
+#include "platform/ui/services.h"
 #include "shell/basecontrols.h"
 #include "shell/launcherpictures.h"
 
@@ -49,7 +51,13 @@ int StartDateDialog::startYear() const { return yearSpinner_->value(); }
 
 void StartDateDialog::closeAndWrite()
 {
-    writeDates();
+    try {
+        writeDates();
+    } catch (const tables::TableError& e) {
+        // The dialog stays open with the user's choice, to close or try again.
+        services().message("Orlenda", QString::fromStdString(e.what()), ui::Icon::Stop);
+        return;
+    }
     accept();
 }
 

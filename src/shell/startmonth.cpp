@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <memory>
+#include <vector>
 
 namespace orl::shell {
 
@@ -50,11 +52,16 @@ void startmonth::writeDates()
 {
     const QString name = projectName();
     const QString monthName = englishMonthName(chosenMonth());
-    for (const PageTable& t : kPageTables) {
-        WorkArea area(tables(), t.table);
+    // Every table is opened before any row changes, so one that cannot be
+    // read leaves the others as they were.
+    std::vector<std::unique_ptr<WorkArea>> areas;
+    for (const PageTable& t : kPageTables)
+        areas.push_back(std::make_unique<WorkArea>(tables(), t.table));
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const PageTable& t = kPageTables[i];
         // The first row of each page number 0..13 that belongs to the project.
         bool seen[14] = {};
-        area.eachRow([&](tables::Table& row) {
+        areas[i]->eachRow([&](tables::Table& row) {
             const int page = row.integer(t.page);
             if (page < 0 || page > 13 || seen[page] || !tables::sameName(row.text(t.key), name))
                 return;

@@ -4,6 +4,7 @@
 #include "platform/tables/compare.h"
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/colour.h"
+#include "shell/installscreens.h"
 #include "shell/picalendar2.h"
 
 #include <QDir>
@@ -118,6 +119,25 @@ TEST_F(LauncherTest, ATableThatCannotBeOpenedIsReportedAndTheListStillWorks)
     using Row = std::pair<QString, QString>;
     EXPECT_EQ(listed(), (std::vector<Row>{{"Ann", "Wall Calendar"}}));
     EXPECT_EQ(packratMisc(), "907");
+}
+
+TEST_F(LauncherTest, SettingsWithADamagedTableIsToldAndTheLauncherStays)
+{
+    installShellScreens(screens);
+    registry({{"Ann", "Wall Calendar"}});
+    QFile(paths.dataDir() + "/days.dbf").resize(10);  // a torn file
+    launcher();
+    services.clearShown();
+
+    click("settingsButton");
+
+    const auto messages = services.shown(ui::Shown::Kind::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, "Orlenda");
+    EXPECT_EQ(messages[0].icon, ui::Icon::Stop);
+    EXPECT_TRUE(messages[0].text.contains("days")) << messages[0].text.toStdString();
+    EXPECT_TRUE(launcher().isVisible());
+    pick("Ann");
 }
 
 TEST_F(LauncherTest, CreateNewCancelledMakesNoRowAndOpensNoDesigner)

@@ -120,6 +120,23 @@ TEST_F(MegapackTest, ATableHeldElsewhereIsNamedAndTheRestIsStillCleaned)
     EXPECT_FALSE(screen->isVisible());
 }
 
+TEST_F(MegapackTest, ADamagedImportBufferIsToldAndCleanupStillWorks)
+{
+    session.closeAll();
+    QFile(paths.dataDir() + "/convcdata.dbf").resize(10);  // a torn file
+    auto screen = open();
+    const auto messages = services.shown(ui::Shown::Kind::Message);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].title, "Orlenda");
+    EXPECT_EQ(messages[0].icon, ui::Icon::Stop);
+    EXPECT_TRUE(messages[0].text.contains("convcdata")) << messages[0].text.toStdString();
+    EXPECT_TRUE(screen->listedNames().isEmpty());
+
+    services.clearShown();
+    screen->cleanupFiles();
+    EXPECT_FALSE(screen->isVisible());
+}
+
 // Import Project Dates
 
 class ImportTest : public MegapackTest {

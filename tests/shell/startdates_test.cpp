@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <functional>
 #include <set>
 
 namespace orl::shell::test {
@@ -107,6 +108,43 @@ TEST_F(StartDatesTest, AProjectWithoutRowsClosesQuietly)
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(services.shown().isEmpty());
     EXPECT_EQ(datesOf("cwallimages", "wl_", "Ann"), (Dates{{"January", 2030}}));
+}
+
+// A table that cannot be read is told; the dialog stays open and no table,
+// the readable ones included, is half-written.
+TEST_F(StartDatesTest, ADamagedTableIsToldAndNothingIsWritten)
+{
+    session.closeAll();
+    struct Case {
+        const char* damaged;
+        std::function<std::unique_ptr<StartDateDialog>()> open;
+    };
+    const Case cases[] = {
+        {"ccdcaseimages", [&] { return std::unique_ptr<StartDateDialog>(open<startmonth>("Ann", 5, 2040)); }},
+        {"cannualimages", [&] { return std::unique_ptr<StartDateDialog>(open<startyear>("Year", 5, 2040)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        const QString file = paths.dataDir() + "/" + c.damaged + ".dbf";
+        QFile::copy(file, file + ".good");
+        QFile(file).resize(10);
+        services.clearShown();
+
+        auto dialog = c.open();
+        dialog->findChild<QPushButton*>("closeButton")->click();
+
+        const auto messages = services.shown(ui::Shown::Kind::Message);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].title, "Orlenda");
+        EXPECT_EQ(messages[0].icon, ui::Icon::Stop);
+        EXPECT_TRUE(messages[0].text.contains(c.damaged)) << messages[0].text.toStdString();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog.reset();
+        QFile::remove(file);
+        QFile::rename(file + ".good", file);
+    }
+    EXPECT_EQ(datesOf("cwallimages", "wl_", "Ann"), (Dates{{"January", 2030}}));
+    EXPECT_EQ(rowsOf("cannualimages", "it_calname", "Year").at(0)["it_styear"].toInt(), 2030);
 }
 
 }  // namespace
