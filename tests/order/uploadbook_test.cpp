@@ -28,6 +28,7 @@ TEST_F(UploadBookTest, SendsTwentyPagesInOrderAndARefusedFirstTryCountsOnceSent)
         expected << QString(".Summer.pg%1_907.pdf").arg(page, 2, 10, QChar('0'));
     EXPECT_EQ(server->received(), expected);
     EXPECT_EQ(server->stores(".Summer.pg03_907.pdf"), 2);
+    expectPassiveStores();
     EXPECT_TRUE(services.shown().isEmpty());
 
     EXPECT_TRUE(d.finished);

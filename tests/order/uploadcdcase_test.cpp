@@ -13,19 +13,25 @@ const QString kLetters = "bcdefghijklm";
 
 class UploadCdCaseTest : public UploadFixture {
 protected:
-    void writeCdFiles()
+    // The month cards' and back texts' bytes, January to December.
+    struct CdFiles {
+        QList<QByteArray> cards, texts;
+    };
+    CdFiles writeCdFiles()
     {
+        CdFiles files;
         for (int m = 0; m < 12; ++m) {
-            writeOrderFile(QString("%1%2cd.My Cd.Pdf").arg(kLetters[m]).arg(kFull[m]));
-            writeOrderFile(QString("%1%2cdtxt.My Cd.Pdf").arg(kLetters[m]).arg(kShort[m]));
+            files.cards << writeOrderFile(QString("%1%2cd.My Cd.Pdf").arg(kLetters[m]).arg(kFull[m]));
+            files.texts << writeOrderFile(QString("%1%2cdtxt.My Cd.Pdf").arg(kLetters[m]).arg(kShort[m]));
         }
+        return files;
     }
 };
 
 TEST_F(UploadCdCaseTest, SendsCardsThenBackTextsNamedFromTheStartMonthAndEndsAllGreen)
 {
     startServer();
-    writeCdFiles();
+    const CdFiles files = writeCdFiles();
     uploadcdcase screen(context(), {"December", false, " My Cd ", "100100"}, *callerTables);
     const Drive d = drive(screen, services);
 
@@ -37,7 +43,10 @@ TEST_F(UploadCdCaseTest, SendsCardsThenBackTextsNamedFromTheStartMonthAndEndsAll
     for (int m = 0; m < 12; ++m)
         expected << QString("100100.My Cd.%1%2%3cdtxt_907.pdf").arg(rotation[m]).arg(kLetters[m]).arg(kShort[m]);
     EXPECT_EQ(server->received(), expected);
-    EXPECT_EQ(serverFile("100100.My Cd.bmdeccd_907.pdf").size(), 3000);
+    const QList<QByteArray> sent = files.cards + files.texts;
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(serverFile(expected[i]) == sent[i]) << expected[i].toStdString() << " arrived changed";
+    expectPassiveStores();
 
     EXPECT_TRUE(d.finished);
     EXPECT_EQ(d.atEnd.count(kProgressGreen), 12);

@@ -67,6 +67,24 @@ QByteArray UploadFixture::serverFile(const QString& remoteName) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not on the server>");
 }
 
+void UploadFixture::expectPassiveStores() const
+{
+    const QStringList events = server->events();
+    QString dataConnection;  // how the data connection for the next store was set up
+    int storesSeen = 0;
+    for (const QString& e : events) {
+        if (e == "PASV" || e == "EPSV" || e == "PORT" || e == "EPRT") {
+            dataConnection = e;
+        } else if (e.startsWith("STOR ")) {
+            ++storesSeen;
+            EXPECT_TRUE(dataConnection == "PASV" || dataConnection == "EPSV")
+                << e.toStdString() << " after \"" << dataConnection.toStdString() << '"';
+            dataConnection.clear();
+        }
+    }
+    EXPECT_GT(storesSeen, 0) << events.join(", ").toStdString();
+}
+
 ui::Context UploadFixture::context() { return {paths, services, *settings, shared}; }
 
 }  // namespace orl::order::test

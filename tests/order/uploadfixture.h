@@ -34,6 +34,8 @@ protected:
     // An order file in the PDF folder; returns its bytes.
     QByteArray writeOrderFile(const QString& name, int size = 3000);
     QByteArray serverFile(const QString& remoteName) const;
+    // Every store the server saw went over a passive data connection.
+    void expectPassiveStores() const;
 
     ui::Context context();
 

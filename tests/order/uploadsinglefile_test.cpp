@@ -65,6 +65,7 @@ TEST_P(SingleFileUploadTest, RefusedFirstTryThenSentShowsTheFinishState)
 
     EXPECT_EQ(serverFile(s.remoteName), bytes);
     EXPECT_EQ(server->stores(s.remoteName), 2);
+    expectPassiveStores();
     EXPECT_TRUE(services.shown().isEmpty());
     EXPECT_TRUE(d.finished);
     EXPECT_EQ(d.code, QDialog::Accepted);

@@ -17,16 +17,17 @@ const QString kWallFailure =
 
 class UploadWallTest : public UploadFixture {
 protected:
-    // The order files as the order screen writes them (".Pdf").
-    void writeWallFiles(bool backCover)
+    // The order files as the order screen writes them (".Pdf"); their bytes in sending order.
+    QList<QByteArray> writeWallFiles(bool backCover)
     {
-        writeOrderFile("acover.Family.Pdf");
+        QList<QByteArray> bytes{writeOrderFile("acover.Family.Pdf")};
         for (const char* part : kMonthParts) {
-            writeOrderFile(QString(part) + "image.Family.Pdf", 40000);
-            writeOrderFile(QString(part) + "zdates.Family.Pdf", 40000);
+            bytes << writeOrderFile(QString(part) + "image.Family.Pdf", 40000);
+            bytes << writeOrderFile(QString(part) + "zdates.Family.Pdf", 40000);
         }
         if (backCover)
-            writeOrderFile("nbackcover.Family.Pdf");
+            bytes << writeOrderFile("nbackcover.Family.Pdf");
+        return bytes;
     }
 
     // Start month March: January gets "l", March "b".
@@ -46,14 +47,16 @@ protected:
     void checkCompleteUpload(bool backCover)
     {
         startServer();
-        writeWallFiles(backCover);
+        const QList<QByteArray> bytes = writeWallFiles(backCover);
         uploadwall screen(context(), {" March ", false, "Family", " 100100 "}, *callerTables);
         const Drive d = drive(screen, services);
 
         const QStringList expected = marchNames(backCover);
         EXPECT_EQ(server->received(), expected);
-        for (const QString& name : expected)
-            EXPECT_EQ(serverFile(name).size(), name.contains("Aacover") || name.contains("nback") ? 3000 : 40000);
+        ASSERT_EQ(bytes.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(serverFile(expected[i]) == bytes[i]) << expected[i].toStdString() << " arrived changed";
+        expectPassiveStores();
         // Sorted by name they read in page order from the start month.
         QStringList sorted = expected;
         std::sort(sorted.begin(), sorted.end());

@@ -81,6 +81,24 @@ def main():
         def on_incomplete_file_received(self, file):
             event("INCOMPLETE " + os.path.basename(file))
 
+        # How each data connection is set up, so tests can tell passive
+        # (PASV, EPSV) from active (PORT, EPRT) mode.
+        def ftp_PASV(self, line):
+            event("PASV")
+            return super().ftp_PASV(line)
+
+        def ftp_EPSV(self, line):
+            event("EPSV")
+            return super().ftp_EPSV(line)
+
+        def ftp_PORT(self, line):
+            event("PORT")
+            return super().ftp_PORT(line)
+
+        def ftp_EPRT(self, line):
+            event("EPRT")
+            return super().ftp_EPRT(line)
+
         def ftp_STOR(self, file, mode="w"):
             name = os.path.basename(file)
             event("STOR " + name)

@@ -37,6 +37,7 @@ public:
     ftp::Account account() const;
 
     // Server-side record, in order: "CONNECT", "LOGIN <user>", "LOGIN-FAILED <user>",
+    // "PASV", "EPSV", "PORT", "EPRT" (data connection set-up),
     // "STOR <name>", "REFUSED <name>", "RECEIVED <name>", "INCOMPLETE <name>", "DISCONNECT".
     QStringList events() const;
     QStringList received() const;           // names of completely stored files, in order
