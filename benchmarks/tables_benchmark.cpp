@@ -1,5 +1,7 @@
-// The record-table engine on a wall-calendar page table of 10,000 projects
-// (140,000 rows of about 40 fields, tagged on the project name).
+// The record-table engine on two tables of 10,000 projects, 140,000 rows each,
+// tagged on the project name: the wall-calendar pages (about 40 text and
+// number fields) and the calendar day texts (38 memo fields, a third of them
+// holding a short text).
 #include "platform/tables/session.h"
 
 #include <QDir>
@@ -46,36 +48,76 @@ Schema wallPages()
     return schema;
 }
 
+Schema dayTexts()
+{
+    Schema schema;
+    schema.name = "cdata";
+    schema.fields = {{"calname", FieldType::Text, 30}, {"mo", FieldType::Number, 2}, {"c_checked", FieldType::Logical, 1}};
+    for (int day = 1; day <= 38; ++day)
+        schema.fields.push_back({QStringLiteral("da%1").arg(day), FieldType::Memo, 10});
+    schema.tags = {{"calname", "calname"}};
+    return schema;
+}
+
 QString projectName(int project) { return QStringLiteral("Project %1").arg(project, 5, 10, QLatin1Char('0')); }
 
-// Built once: the full table, and a copy with every third row deleted.
+QVariantMap wallPage(int project, int month)
+{
+    return {{"wl_calname", projectName(project)},
+            {"wl_month", month},
+            {"wl_stmonth", "January"},
+            {"wl_styear", 2027},
+            {"wl_style", "A1"},
+            {"wl_theme", "Autumn Leaves"},
+            {"wl_img1", QStringLiteral("projectimages\\%1_%2Image01.jpg").arg(projectName(project)).arg(month)},
+            {"wl_caption", "A caption for the month"}};
+}
+
+QVariantMap dayTextRow(int project, int month)
+{
+    QVariantMap row{{"calname", projectName(project)}, {"mo", month}, {"c_checked", month % 2 == 0}};
+    for (int day = 1 + (project + month) % 3; day <= 38; day += 3)
+        row.insert(QStringLiteral("da%1").arg(day), QStringLiteral("Birthday %1").arg(day));
+    return row;
+}
+
+struct Kind {
+    Schema (*schema)();
+    QVariantMap (*row)(int project, int month);
+    const char* keyField;
+    const char* monthField;
+    const char* readField;
+};
+const Kind wall{wallPages, wallPage, "wl_calname", "wl_month", "wl_img1"};
+const Kind cdata{dayTexts, dayTextRow, "calname", "mo", "da2"};
+
+void copyTable(const QString& fromBase, const QString& toBase)
+{
+    for (const char* suffix : {".dbf", ".dbt", ".tags"}) {
+        QFile::remove(toBase + suffix);
+        QFile::copy(fromBase + suffix, toBase + suffix);
+    }
+}
+
+// Built once per kind: the full table, and a copy with every third row deleted.
 struct Fixture {
     QTemporaryDir dir;
     QString full;
     QString thirdDeleted;
 
-    Fixture()
+    explicit Fixture(const Kind& kind)
     {
-        full = dir.filePath("cwallimages.dbf");
-        Session::create(full, wallPages());
+        const Schema schema = kind.schema();
+        full = dir.filePath(schema.name + ".dbf");
+        Session::create(full, schema);
         Session session({dir.path()});
         Table& pages = session.open(full);
-        for (int project = 0; project < projects; ++project) {
-            for (int month = 0; month < pagesPerProject; ++month) {
-                pages.appendValues({{"wl_calname", projectName(project)},
-                                    {"wl_month", month},
-                                    {"wl_stmonth", "January"},
-                                    {"wl_styear", 2027},
-                                    {"wl_style", "A1"},
-                                    {"wl_theme", "Autumn Leaves"},
-                                    {"wl_img1", QStringLiteral("projectimages\\%1_%2Image01.jpg").arg(projectName(project)).arg(month)},
-                                    {"wl_caption", "A caption for the month"}});
-            }
-        }
+        for (int project = 0; project < projects; ++project)
+            for (int month = 0; month < pagesPerProject; ++month)
+                pages.appendValues(kind.row(project, month));
         session.closeAll();
         thirdDeleted = dir.filePath("packme.dbf");
-        QFile::copy(full, thirdDeleted);
-        QFile::copy(dir.filePath("cwallimages.tags"), dir.filePath("packme.tags"));
+        copyTable(dir.filePath(schema.name), dir.filePath("packme"));
         Table& packme = session.open(thirdDeleted);
         for (int recno = 1; recno <= packme.recCount(); recno += 3) {
             packme.go(recno);
@@ -84,54 +126,52 @@ struct Fixture {
     }
 };
 
-Fixture& fixture()
+Fixture& fixture(const Kind& kind)
 {
-    static Fixture built;
-    return built;
+    static Fixture wallBuilt(wall);
+    if (&kind == &wall)
+        return wallBuilt;
+    static Fixture cdataBuilt(cdata);
+    return cdataBuilt;
 }
 
-void BM_OpenTable(benchmark::State& state)
+void openTable(benchmark::State& state, const Kind& kind)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture(kind);
     for (auto _ : state) {
         Session session({f.dir.path()});
         benchmark::DoNotOptimize(session.open(f.full).recCount());
     }
 }
-BENCHMARK(BM_OpenTable)->Unit(benchmark::kMillisecond);
 
-void BM_SeekProjectAndReadItsPages(benchmark::State& state)
+void seekProjectAndReadItsRows(benchmark::State& state, const Kind& kind)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture(kind);
     Session session({f.dir.path()});
     Table& pages = session.open(f.full);
-    pages.setOrder("wl_calname");
+    pages.setOrder(kind.keyField);
     int project = 0;
     for (auto _ : state) {
         const QString name = projectName(project);
         project = (project + 7919) % projects;
         int rows = 0;
-        for (bool found = pages.seek(name); found && !pages.eof() && pages.trimmed("wl_calname") == name; pages.next()) {
-            benchmark::DoNotOptimize(pages.integer("wl_month"));
-            benchmark::DoNotOptimize(pages.trimmed("wl_img1"));
+        for (bool found = pages.seek(name); found && !pages.eof() && pages.trimmed(kind.keyField) == name; pages.next()) {
+            benchmark::DoNotOptimize(pages.integer(kind.monthField));
+            benchmark::DoNotOptimize(pages.trimmed(kind.readField));
             ++rows;
         }
         if (rows != pagesPerProject)
             state.SkipWithError("a project did not have its 14 rows");
     }
 }
-BENCHMARK(BM_SeekProjectAndReadItsPages)->Unit(benchmark::kMicrosecond);
 
-void BM_PackThirdDeleted(benchmark::State& state)
+void packThirdDeleted(benchmark::State& state, const Kind& kind)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture(kind);
     const QString work = f.dir.filePath("packwork.dbf");
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(work);
-        QFile::copy(f.thirdDeleted, work);
-        QFile::remove(f.dir.filePath("packwork.tags"));
-        QFile::copy(f.dir.filePath("packme.tags"), f.dir.filePath("packwork.tags"));
+        copyTable(f.dir.filePath("packme"), f.dir.filePath("packwork"));
         {
             Session session({f.dir.path()});
             Table& table = session.open(work, {}, OpenMode::Exclusive);
@@ -144,6 +184,12 @@ void BM_PackThirdDeleted(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PackThirdDeleted)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+BENCHMARK_CAPTURE(openTable, cwallimages, wall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(seekProjectAndReadItsRows, cwallimages, wall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(packThirdDeleted, cwallimages, wall)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(openTable, cdata, cdata)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(seekProjectAndReadItsRows, cdata, cdata)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(packThirdDeleted, cdata, cdata)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
