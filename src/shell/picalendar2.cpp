@@ -353,9 +353,9 @@ QWidget* picalendar2::buildSavedProjects()
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list_->installEventFilter(this);
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        // Blank when nothing is selected, so Open and Delete act on no one.
         const auto selected = list_->selectedItems();
-        if (!selected.isEmpty())
-            whichproject_ = selected.first()->text(0);
+        whichproject_ = selected.isEmpty() ? QString() : selected.first()->text(0);
     });
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { openProject(); });
     layout->addWidget(list_, 1);

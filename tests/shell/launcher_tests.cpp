@@ -336,6 +336,26 @@ TEST_F(LauncherDelete, DelKeyAnsweredNoShowsTheNoticeAndKeepsEverything)
     EXPECT_EQ(launcher().whichproject(), "Ann");
 }
 
+TEST_F(LauncherDelete, ACtrlClickDeselectsAndOpenDeleteThenDoNothing)
+{
+    for (const KindEntry& e : screens.kinds.entries())
+        screens.kinds.setDesigner(e.kind, standIn(e.designerName));
+    pick("Ann");
+    const auto items = list()->findItems("Ann", Qt::MatchExactly, 0);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list()->visualItemRect(items.first()).center());
+    ASSERT_EQ(selected(), "");
+    EXPECT_EQ(launcher().whichproject(), "");
+
+    click("openButton");
+    click("deleteButton");
+    QTest::keyClick(list(), Qt::Key_Delete);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(services.shown().isEmpty());  // no question was asked
+    EXPECT_EQ(rowsOf("lastpick", "scalname", "Ann"), 1);
+    EXPECT_TRUE(QFileInfo::exists(paths.pdfDir() + "/acover.Ann.pdf"));
+}
+
 TEST_F(LauncherDelete, AProjectWithABlankKindIsListedAndDeleted)
 {
     registry({{"Draft", ""}});
