@@ -1,10 +1,12 @@
 #include "shell/megapackwork.h"
 
+#include "platform/paths/paths.h"
 #include "platform/tables/compare.h"
 #include "platform/tables/tablefile.h"
 #include "shell/keyedtable.h"
 #include "shell/workarea.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -28,6 +30,22 @@ constexpr KeyedTable kReindexed[] = {
 constexpr const char* kPackedOnly[] = {"dateset",      "days",    "holidays",
                                        "months",       "mydateimport", "packrat",
                                        "tcaldata",     "tdateset", "thumbnail"};
+
+// The file `path` names, each component found without regard to letter case:
+// an earlier edition may spell its folders and files otherwise. Empty when
+// there is no such file.
+QString existingFileIgnoringCase(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QDir(QString(path).replace('\\', '/')).absolutePath());
+    QString found;
+    for (const QString& part : absolute.split('/', Qt::SkipEmptyParts)) {
+        const QString entry = paths::findEntryIgnoringCase(found.isEmpty() ? "/" : found, part);
+        if (entry.isEmpty())
+            return {};
+        found += '/' + entry;
+    }
+    return QFileInfo(found).isFile() ? found : QString();
+}
 
 }  // namespace
 
@@ -53,9 +71,10 @@ QStringList cleanupTables(tables::Session& tables)
     return failed;
 }
 
-bool refillImportBuffer(tables::Session& tables, const QString& olderTable)
+bool refillImportBuffer(tables::Session& tables, const QString& olderTableSetting)
 {
-    if (!QFileInfo(olderTable).isFile())
+    const QString olderTable = existingFileIgnoringCase(olderTableSetting);
+    if (olderTable.isEmpty())
         return false;
     // Opened first so that a damaged file is refused before the buffer is emptied.
     { WorkArea older(tables, olderTable); }

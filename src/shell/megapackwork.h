@@ -17,8 +17,9 @@ namespace orl::shell {
 QStringList cleanupTables(tables::Session& tables);
 
 // Empties the import buffer `convcdata` and fills it with the live rows of the
-// earlier edition's day-text table. False, with the buffer untouched, when
-// there is no such file. Throws TableError when the file cannot be read.
+// earlier edition's day-text table, its path matched without regard to
+// letter case. False, with the buffer untouched, when there is no such file.
+// Throws TableError when the file cannot be read.
 bool refillImportBuffer(tables::Session& tables, const QString& olderTable);
 
 // The distinct project names of the buffer, ascending.

@@ -147,12 +147,17 @@ protected:
         QDir().mkpath(QFileInfo(olderTable).absolutePath());
         settings.setEarlierEditionCdata(olderTable);
     }
-    void writeOlderTable()
+    // At the path of the setting, or at `onDisk` below the temporary folder.
+    void writeOlderTable(const QString& onDisk = {})
     {
+        const QString path = onDisk.isEmpty() ? olderTable : temp.file(onDisk);
+        if (!onDisk.isEmpty())  // only the other spelling is left on disk
+            QDir(temp.file("OrlendaClassic")).removeRecursively();
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QProcess python;
         python.start("/usr/bin/python3",
                      {QString(ORLENDA_SOURCE_DIR) + "/tests/shell/fixtures/write_earlier_cdata.py",
-                      olderTable});
+                      path});
         ASSERT_TRUE(python.waitForFinished(30000));
         ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     }
@@ -209,6 +214,23 @@ TEST_F(ImportTest, ImportCopiesTheOlderMonthsUnderTheCurrentNameAndKeepsTheRest)
     EXPECT_EQ(countOf("cdata", "calname", "Other"), 14);
     EXPECT_EQ(countOf("cdata", "calname", "Ghost"), 0);
 }
+
+// The setting names OrlendaClassic/data/cdata.dbf; the earlier edition may
+// have spelled any part of it otherwise.
+class ImportSpelling : public ImportTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ImportSpelling, TheOlderTableIsFoundWhateverItsLetterCase)
+{
+    writeOlderTable(GetParam());
+    auto screen = open();
+    showImportTab(*screen);
+    EXPECT_TRUE(services.shown().isEmpty());
+    EXPECT_TRUE(blankPanel(*screen)->isHidden());
+    EXPECT_EQ(screen->listedNames(), QStringList({"FAMILY", "Other"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, ImportSpelling,
+                         ::testing::Values("OrlendaClassic/data/CDATA.DBF", "ORLENDACLASSIC/Data/cdata.dbf"));
 
 TEST_F(ImportTest, ShowingTheTabTwiceRefillsTheBufferOnce)
 {
