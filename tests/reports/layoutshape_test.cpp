@@ -205,10 +205,16 @@ TEST(ShippedLayoutShapes, CdCardsPrintTheMonthAndTheBackListsIt)
         for (size_t i = 0; i < screen.objects.size(); ++i)
             EXPECT_EQ(screen.objects[i].object.geometry, pdf.objects[i].object.geometry);
     }
+    // The back prints every field of the list, each once and in order.
     QStringList list;
-    for (int n = 1; n <= 31; ++n)
+    for (int n = 1; n <= 38; ++n)
         list << QString("PHONENUMBERS.SEDIT%1").arg(n);
-    EXPECT_EQ(expressions(shipped("cdcalendar4"), "PHONENUMBERS\\.SEDIT\\d+"), list);
+    QStringList printed;
+    const QRegularExpression field(QStringLiteral("PHONENUMBERS\\.SEDIT\\d+"), QRegularExpression::CaseInsensitiveOption);
+    for (const SourceObject& o : shipped("cdcalendar4").objects)
+        for (const QRegularExpressionMatch& m : field.globalMatch(o.object.expr))
+            printed << m.captured(0).toUpper();
+    EXPECT_EQ(printed, list);
 }
 
 TEST(ShippedLayoutShapes, BackCoversPrintEveryTextOfTheirDesign)

@@ -5,6 +5,7 @@
 #include "reports/commoncode.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <map>
 #include <gtest/gtest.h>
@@ -13,13 +14,16 @@ namespace orl::reports::test {
 namespace {
 
 // With ORLENDA_KEEP_PAGES set to a folder, every sample page is kept there
-// as a PNG to look at.
+// as a PNG to look at, beside its PDF to look closer.
 void keepPage(const QString& pdf)
 {
     const QString folder = qEnvironmentVariable("ORLENDA_KEEP_PAGES");
     if (folder.isEmpty() || pdf.isEmpty())
         return;
     QDir().mkpath(folder);
+    const QString kept = folder + u'/' + QFileInfo(pdf).fileName();
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
     QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, folder + u'/' + QFileInfo(pdf).completeBaseName()});
 }
 
@@ -94,7 +98,7 @@ TEST_F(ShippedLayouts, EveryLayoutRunsForTheSampleProjectWithoutAFault)
         {"annual2", {"2026", "January", "December", "SUN", "31", "A year in the garden", "Riverside Garden Club"}},
         {"annualsmall", {"2027", "January", "December"}},
         {"cdcalendar2", {"March 2026", "Garden days", "SAT"}},
-        {"cdcalendar4", {"March 2026", "3 Dentist 9:30", "17 Parade downtown"}},
+        {"cdcalendar4", {"March 2026", "3 Dentist 9:30", "17 Parade downtown", "21 Spring planting Bring seeds"}},
         {"phonedirectory", {"Phone Number Directory", "(555) 555-0101", "Place of Worship:", "Grandma Rose"}},
         {"backcovertext", {"Notes", "Thank you for a wonderful year"}},
         {"backcover3column", {"Plant the seeds.", "Water in the morning.", "Gather the harvest."}},
@@ -109,6 +113,27 @@ TEST_F(ShippedLayouts, EveryLayoutRunsForTheSampleProjectWithoutAFault)
     }
     EXPECT_EQ(pdfInfoPageSize(pdfs["cdcalendarpdf"]), "344.664 x 398.664 pts");
     EXPECT_EQ(pdfInfoPageSize(pdfs["annual1"]), "792 x 1224 pts");
+}
+
+// The longest back list: 37 lines, every one holding a line break.
+TEST_F(ShippedLayouts, TheCdBackPrintsEveryLineOfAFullListWhole)
+{
+    prepareCdMonth(3);
+    calendar::replacethemcd(month);
+    tables::Table& buffer = session.table("phonenumbers");
+    for (int k = 1; k <= 37; ++k)
+        buffer.replace(QStringLiteral("sedit%1").arg(k), QStringLiteral("%1 Event%1\rNote%1").arg(k));
+    const QString pdf = writePdf("cdcalendar4", nullptr);
+    keepPage(pdf);
+    QProcess reader;
+    reader.start("pdftotext", {pdf, "-"});
+    reader.waitForFinished(30000);
+    const QStringList words = QString::fromUtf8(reader.readAllStandardOutput()).simplified().split(' ');
+    for (int k = 1; k <= 37; ++k) {
+        EXPECT_TRUE(words.contains(QStringLiteral("Event%1").arg(k))) << k;
+        EXPECT_TRUE(words.contains(QStringLiteral("Note%1").arg(k))) << k;
+    }
+    EXPECT_TRUE(engine.problems().messages().isEmpty()) << engine.problems().messages().join('\n').toStdString();
 }
 
 }  // namespace

@@ -311,6 +311,13 @@ private:
             }
             return numberText(args[0].toDouble(), decimals);
         }
+        if (name == QLatin1String("CHR")) {
+            need(1, 1);
+            const double code = args[0].toDouble();
+            if (!isNumber(args[0]) || code < 1 || code > 255 || code != std::floor(code))
+                throw QStringLiteral("CHR needs a character code from 1 to 255");
+            return QString(QChar(int(code)));
+        }
         throw QStringLiteral("there is no function %1").arg(name);
     }
 

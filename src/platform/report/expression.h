@@ -2,9 +2,10 @@
 // The expressions that layout objects print. A small language without side
 // effects: `ALIAS.FIELD` of the running screen's open tables, `SCREEN.name`
 // and `SCREEN.name[n]` of its values, "text" and 'text' and number literals,
-// `+` (adds numbers, joins texts) and the functions TRIM(text), UPPER(text)
-// and STR(number[, decimals]). Names and functions ignore letter case. It
-// reaches nothing but the two value sources it is given.
+// `+` (adds numbers, joins texts) and the functions TRIM(text), UPPER(text),
+// STR(number[, decimals]) and CHR(code) (CHR(13) breaks a line). Names and
+// functions ignore letter case. It reaches nothing but the two value
+// sources it is given.
 
 #include "platform/report/screenvalues.h"
 

@@ -55,7 +55,8 @@ tables::Schema makeSchema()
     s.fields = {
         number(col::objtype, 2),
         number(col::objcode, 3),
-        Field{col::expr, FieldType::Text, 254, 0},
+        // A memo: a list joined from many fields needs more than a text field holds.
+        Field{col::expr, FieldType::Memo, 10, 0},
         Field{col::comment, FieldType::Memo, 10, 0},
         number(col::hpos, 8),   // units; up to 9999 inches, negative allowed
         number(col::vpos, 8),

@@ -55,6 +55,8 @@ TEST_F(ExpressionFixture, EvaluatesTheLanguageOfTheLayouts)
         {"TRIM(SCREEN.pickedmonth)+\" \"+TRIM(STR(SCREEN.startyear))", "March 2026"},
         {"(\"a\" + \"b\") + SCREEN.dimg4", "abprojectimages\\Ann_x.jpg"},
         {"CWALLIMAGES.WL_STDATE", QDate(2026, 3, 7)},
+        {"'one' + CHR(13) + 'two'", "one\rtwo"},        // a line break between texts
+        {"chr(65)", "A"},
     };
     for (const Good& c : cases) {
         const Evaluation result = eval(c.expression);
@@ -83,6 +85,10 @@ TEST_F(ExpressionFixture, ReportsWhatIsWrongInsteadOfAValue)
         {"UPPER('a', 'b')", "UPPER takes 1 argument"},
         {"STR('a')", "STR needs a number"},
         {"STR(1, 40)", "the decimals of STR must be a number from 0 to 15"},
+        {"CHR(0)", "CHR needs a character code from 1 to 255"},
+        {"CHR(256)", "CHR needs a character code from 1 to 255"},
+        {"CHR(13.5)", "CHR needs a character code from 1 to 255"},
+        {"CHR('13')", "CHR needs a character code from 1 to 255"},
         {"SYSTEM('rm -rf /')", "there is no function SYSTEM"},
         {"FILE('/etc/passwd')", "there is no function FILE"},
         {"PHONENUMBERS.SEDIT1[2]", "the table field PHONENUMBERS.SEDIT1 takes no index"},

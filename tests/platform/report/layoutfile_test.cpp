@@ -88,6 +88,17 @@ TEST_F(LayoutFileFixture, WrittenAndReadBackWithEveryColumn)
     EXPECT_EQ(entries(), (QStringList{"walldates1.dbt", "walldates1.lay"}));
 }
 
+TEST_F(LayoutFileFixture, AnExpressionLongerThanATextFieldIsKeptWhole)
+{
+    QStringList parts;
+    for (int n = 1; n <= 38; ++n)
+        parts << QStringLiteral("PHONENUMBERS.SEDIT%1").arg(n);
+    const QString joined = parts.join("+CHR(13)+");
+    ASSERT_GT(joined.size(), 254);
+    writeLayout(path(), layoutOf(QSize(47870, 55370), {field(QRect(0, 0, 1000, 1000), joined)}));
+    EXPECT_EQ(readLayout(path()).objects[0].expr, joined);
+}
+
 TEST_F(LayoutFileFixture, IsAPlainDbaseTableWithTheStylingColumns)
 {
     writeSample();
