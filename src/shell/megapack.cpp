@@ -6,6 +6,7 @@
 #include "shell/megapackwork.h"
 #include "shell/pageframe.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -101,6 +102,9 @@ QStringList megapack::listedNames() const
 void megapack::cleanupFiles()
 {
     services().notice("Cleaning up Cache - Please Wait");
+    // Painted before the packing holds up the event loop; a click meanwhile
+    // must not reach the screen's buttons.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 100);
     // The buffer is not cleaned; only one table is open at a time.
     tables().close("convcdata");
     const QStringList failed = cleanupTables(tables());

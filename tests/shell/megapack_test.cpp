@@ -4,10 +4,13 @@
 #include "shell/projectstore.h"
 #include "storefixture.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <functional>
 
 namespace orl::shell::test {
 namespace {
@@ -68,6 +71,37 @@ TEST_F(MegapackTest, CleanupRemovesDeletedRowsForGoodAndKeepsTheOthersInOrder)
     // The poster table is left as it is: its deleted row is still in the file.
     EXPECT_EQ(fileRows("pposter"), 1);
     EXPECT_EQ(liveRows("pposter"), 0);
+}
+
+// Stands for the notice's painting: an event already queued when Cleanup is
+// pressed must be delivered before the first table is packed.
+TEST_F(MegapackTest, CleanupLetsTheNoticePaintBeforePacking)
+{
+    const QDate today = QDate::currentDate();
+    writeWallCalendarRows(session, "Ann", 1, 2030, today);
+    ProjectStore(session, paths).deleteproject("Ann");
+    session.closeAll();
+    ASSERT_EQ(fileRows("cdata"), 14);
+
+    class Probe : public QObject {
+    public:
+        std::function<void()> onEvent;
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            onEvent();
+            return true;
+        }
+    } probe;
+    int rowsWhenDelivered = -1;
+    probe.onEvent = [&] { rowsWhenDelivered = fileRows("cdata"); };
+
+    auto screen = open();
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    screen->cleanupFiles();
+    EXPECT_EQ(rowsWhenDelivered, 14);  // still unpacked
+    EXPECT_EQ(fileRows("cdata"), 0);
 }
 
 TEST_F(MegapackTest, CleanupLeavesEachProjectTableWithItsOneNameTag)
