@@ -365,11 +365,11 @@ QString key(const QString& stored) { return QString(stored).replace('\\', '/').t
 
 }  // namespace
 
-QPixmap drawnPicture(const QString& stored, QSize size)
+QImage drawnImage(const QString& stored, QSize size)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area(0, 0, size.width(), size.height());
     const auto found = painters().find(key(stored));
@@ -377,7 +377,26 @@ QPixmap drawnPicture(const QString& stored, QSize size)
         found->second(p, area);
     else
         buttonMark(p, area);
-    return pixmap;
+    return image;
+}
+
+QPixmap drawnPicture(const QString& stored, QSize size) { return QPixmap::fromImage(drawnImage(stored, size)); }
+
+const std::vector<ShippedPicture>& shippedPictures()
+{
+    // The sizes the launcher shows them at; the icon large enough for every use.
+    const QSize tile(170, 200), logo(230, 48), button(20, 20);
+    static const std::vector<ShippedPicture> pictures = {
+        {"images\\wallcalendar.jpg", tile},      {"images\\annual10.jpg", tile},
+        {"images\\cdcasecalendar.jpg", tile},    {"images\\book.jpg", QSize(340, 190)},
+        {"images\\cardssmall.jpg", QSize(260, 210)}, {"images\\poster.jpg", QSize(200, 250)},
+        {"images\\calendarslogo.jpg", logo},     {"images\\booklogo.jpg", logo},
+        {"images\\cardlogo.jpg", logo},          {"images\\editbutton.jpg", button},
+        {"open.jpg", button},                     {"images\\delete.gif", button},
+        {"images\\tools.gif", button},           {"images\\tellafriend.gif", button},
+        {"icon.ico", QSize(256, 256)},
+    };
+    return pictures;
 }
 
 QPixmap launcherPicture(const paths::Paths& paths, const QString& stored, QSize size)

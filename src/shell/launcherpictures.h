@@ -4,8 +4,10 @@
 // picture can replace it); otherwise the program draws its own.
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <vector>
 
 namespace orl::paths {
 class Paths;
@@ -17,6 +19,16 @@ namespace orl::shell {
 QPixmap launcherPicture(const paths::Paths& paths, const QString& stored, QSize size);
 // The drawn picture for `stored`; a plain frame for a name it does not know.
 QPixmap drawnPicture(const QString& stored, QSize size);
+// The same drawing as an image, which needs no display (the build uses it).
+QImage drawnImage(const QString& stored, QSize size);
+
+// A picture the working folder ships, and the size it is written at.
+struct ShippedPicture {
+    QString stored;
+    QSize size;
+};
+// Every picture above, the icon included.
+const std::vector<ShippedPicture>& shippedPictures();
 // The program's icon (icon.ico).
 QIcon programIcon(const paths::Paths& paths);
 

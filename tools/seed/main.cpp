@@ -29,7 +29,8 @@ int main(int argc, char** argv)
         QDir().mkpath(tree.imagesDir() + "/themes");
         const QStringList tables = orl::catalog::seedTables(tree.dataDir());
         const QStringList pictures =
-            orl::seed::drawMissingThemePictures(tree) + orl::seed::drawMissingScreenPictures(tree);
+            orl::seed::drawMissingThemePictures(tree) + orl::seed::drawMissingScreenPictures(tree)
+            + orl::seed::drawMissingLauncherPictures(tree);
         std::printf("orlenda_seed: %s: %lld tables created, %lld pictures drawn\n", qPrintable(tree.root()),
                     static_cast<long long>(tables.size()), static_cast<long long>(pictures.size()));
     } catch (const std::exception& e) {

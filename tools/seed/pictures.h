@@ -17,6 +17,10 @@ QStringList drawMissingThemePictures(const paths::Paths& tree);
 // picture loads, and the upload screens' picture. Returns the stored paths drawn.
 QStringList drawMissingScreenPictures(const paths::Paths& tree);
 
+// The launcher's pictures and the program's icon in the working folder.
+// Returns the stored paths drawn.
+QStringList drawMissingLauncherPictures(const paths::Paths& tree);
+
 // A satellite over the Earth receiving the waves of a ground dish.
 QImage drawUploadPicture(QSize size);
 
