@@ -1,5 +1,6 @@
 #include "platform/tables/memofile.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QtEndian>
 
@@ -106,16 +107,19 @@ QByteArray MemoFile::readCounted(qint64 offset, qint64 length) const
 
 QByteArray MemoFile::readEnded(qint64 offset) const
 {
+    // Most texts fit one block: read one, then twice as much each time.
     QByteArray text;
+    qint64 want = blockSize;
     while (true) {
-        const QByteArray chunk = file_.readAt(offset, blockSize * 8);
+        const QByteArray chunk = file_.readAt(offset, want);
         const qsizetype end = chunk.indexOf(memoEnd);
         if (end >= 0)
             return text + chunk.left(end);
         text += chunk;
-        if (chunk.size() < blockSize * 8)
+        if (chunk.size() < want)
             return text;  // a text without its end mark ends with the file
         offset += chunk.size();
+        want = std::min<qint64>(want * 2, blockSize * 64);
     }
 }
 
