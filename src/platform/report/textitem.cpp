@@ -1,5 +1,6 @@
 #include "platform/report/items.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -20,6 +21,25 @@ QString printable(const QString& text)
         --end;
     out.truncate(end);
     return out;
+}
+
+// A field on one line that is wider than its box gets a smaller font, so a
+// narrow column's heading is printed whole instead of running into the next;
+// a little room stays free at the edges so neighbours do not touch.
+void shrinkToWidth(QFont& font, QPaintDevice& device, const QString& text, double boxWidth)
+{
+    const double width = boxWidth * 0.92;
+    const double needed = QFontMetricsF(font, &device).horizontalAdvance(text);
+    if (needed <= width || needed <= 0 || width <= 0)
+        return;
+    // Glyph widths do not scale exactly with the size: step down until it fits.
+    double size = font.pointSizeF() * width / needed;
+    for (int step = 0; step < 8 && size > 0.5; ++step) {
+        font.setPointSizeF(size);
+        if (QFontMetricsF(font, &device).horizontalAdvance(text) <= width)
+            return;
+        size *= 0.97;
+    }
 }
 
 int alignmentFlags(Alignment alignment)
@@ -48,6 +68,8 @@ void TextItem::paint(QPainter& painter, const PaintContext& context) const
     font.setItalic(o.fontStyle == int(FontStyle::Italic) || o.fontStyle == int(FontStyle::BoldItalic));
 
     const QRectF box = context.scale.toDevice(o.geometry);
+    if (o.kind == int(ObjectKind::Field) && !o.wordWrap && !text.contains(u'\n'))
+        shrinkToWidth(font, *painter.device(), text, box.width());
     int flags = alignmentFlags(o.alignment) | Qt::AlignTop;
     if (o.wordWrap)
         flags |= Qt::TextWordWrap;

@@ -145,6 +145,58 @@ TEST_F(PainterFixture, WrappedTextBreaksIntoLinesAndIsCutAtItsBox)
     EXPECT_EQ(darkPixels(wrapped, QRect(51, 0, 49, 30)), 0);   // nor right of it
 }
 
+// The first and last columns of `area` that hold ink, or {-1, -1}.
+std::pair<int, int> inkColumns(const QImage& image, QRect area)
+{
+    std::pair<int, int> ink{-1, -1};
+    for (int x = area.left(); x <= area.right(); ++x) {
+        if (darkPixels(image, QRect(x, area.top(), 1, area.height())) == 0)
+            continue;
+        if (ink.first < 0)
+            ink.first = x;
+        ink.second = x;
+    }
+    return ink;
+}
+
+TEST_F(PainterFixture, AOneLineFieldWiderThanItsBoxShrinksToFitIt)
+{
+    tables.set("days.wed", "WEDNESDAY");
+    struct Case {
+        const char* what;
+        bool field;
+        bool wrap;
+        int boxPixels;
+        bool whole;  // ink clear of both edges of the box
+    };
+    const Case cases[] = {
+        {"a one-line field is shrunk", true, false, 60, true},
+        {"a wrapping field keeps its size and is cut", true, true, 60, false},
+        {"a label keeps its size and is cut", false, false, 60, false},
+    };
+    for (const Case& c : cases) {
+        const QRect box(2000, 1000, c.boxPixels * 100, 4000);
+        LayoutObject o = c.field ? field(box, "DAYS.WED", 24) : label(box, "WEDNESDAY", 24);
+        o.alignment = Alignment::Centre;
+        o.wordWrap = c.wrap;
+        const QImage image = paint(run(layoutOf(QSize(12000, 6000), {o})));
+        const QRect pixels(20, 10, c.boxPixels, 40);
+        const auto [first, last] = inkColumns(image, pixels);
+        ASSERT_GE(first, 0) << c.what;
+        EXPECT_EQ(first > pixels.left() && last < pixels.right(), c.whole) << c.what << ": " << first << ".." << last;
+        EXPECT_EQ(darkPixels(image, QRect(0, 0, 20, 60)) + darkPixels(image, QRect(81, 0, 39, 60)), 0) << c.what;
+    }
+
+    // A field that fits keeps its size: the same ink in a box twice as wide.
+    tables.set("days.wed", "WED");
+    auto inkWidth = [&](int boxPixels) {
+        LayoutObject o = field(QRect(0, 0, boxPixels * 100, 4000), "DAYS.WED", 24);
+        const auto [first, last] = inkColumns(paint(run(layoutOf(QSize(20000, 4000), {o}))), QRect(0, 0, 200, 40));
+        return last - first;
+    };
+    EXPECT_EQ(inkWidth(100), inkWidth(200));
+}
+
 TEST_F(PainterFixture, AFaultyExpressionIsReportedOnceAndItsObjectPrintsNothing)
 {
     screen.set("sday1", 1);
