@@ -48,7 +48,9 @@ void printannual::open()
     calendar::MonthContext& m = month();
     m.calname = openingValue(0).toString();
     values().set("stylepick", openingValue(1).toString());
-    values().set("whichpage", QString::fromLatin1(kPageCode));
+    // The page code of the project's own layout, so the event days are
+    // coloured on the page this screen prints and no other layout changes.
+    values().set("whichpage", reports::pageCodeOfAnnualLayout(annualLayout(openingValue(1).toString())).value_or(QString()));
     m.startyear = openingValue(2).toInt();
     m.startmonth = 0;
 
@@ -73,7 +75,7 @@ void printannual::printCalendar()
         return;
     calendar::highlighteventdates(m);
     restyle(layout, reports::annualRuleSet());
-    reports::datecolorpdf(m, QString::fromLatin1(kPageCode), paths().sourcesDir());
+    reports::datecolorpdf(m, values().get("whichpage").toString(), paths().sourcesDir());
     auto writer = newPdfWriter({kPaperWidth, kPaperHeight, 0});
     writePdf(*writer, kAnnualPdf, [&](report::PdfWriter& pdf) { runIntoPdf(layout, pdf); });
 }

@@ -15,10 +15,6 @@ class printannual : public PreviewScreen {
 public:
     static constexpr int kPaperWidth = 110000;
     static constexpr int kPaperHeight = 170000;
-    // The annual layout the event colouring works on, as in the order's
-    // file, so the preview shows the event days the printed calendar shows.
-    static constexpr const char* kPageCode = "1";
-
     printannual(const ui::Context& context, QVariantList values, QWidget* parent = nullptr);
     ~printannual() override;
 

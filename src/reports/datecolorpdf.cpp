@@ -18,18 +18,28 @@ namespace {
 constexpr std::array<const char*, 12> kAnnualGrids{"JAN", "FEB", "MARCH", "APRIL", "MAY", "JUNE",
                                                    "JULY", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
+// Page code and the layout it names.
+constexpr std::array<std::pair<const char*, const char*>, 12> kPageCodes{{
+    {"1", "annual2"}, {"2", "annual1"}, {"3", "annual4"}, {"4", "annual5"},
+    {"5", "annual6"}, {"6", "annual7"}, {"7", "annuala"}, {"8", "annual9"},
+    {"9", "annual3"}, {"a", "annual8"}, {"b", "annualb"}, {"c", "annuala"},
+}};
+
 }  // namespace
 
 std::optional<QString> annualLayoutOfPageCode(const QString& whichpage)
 {
-    static const std::array<std::pair<const char*, const char*>, 12> codes{{
-        {"1", "annual2"}, {"2", "annual1"}, {"3", "annual4"}, {"4", "annual5"},
-        {"5", "annual6"}, {"6", "annual7"}, {"7", "annuala"}, {"8", "annual9"},
-        {"9", "annual3"}, {"a", "annual8"}, {"b", "annualb"}, {"c", "annuala"},
-    }};
-    for (const auto& [code, layout] : codes)
+    for (const auto& [code, layout] : kPageCodes)
         if (whichpage == QLatin1String(code))
             return QString::fromLatin1(layout);
+    return std::nullopt;
+}
+
+std::optional<QString> pageCodeOfAnnualLayout(const QString& layout)
+{
+    for (const auto& [code, name] : kPageCodes)
+        if (layout.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(code);
     return std::nullopt;
 }
 

@@ -18,6 +18,11 @@ namespace orl::reports {
 // included. Letter case counts: "A" is no page code.
 std::optional<QString> annualLayoutOfPageCode(const QString& whichpage);
 
+// The page code that names `layout` (annual1 "2", annual2 "1", ...; the
+// first of the two for annuala), so a run colours the layout it prints;
+// none for a layout no page code names (annual10).
+std::optional<QString> pageCodeOfAnnualLayout(const QString& layout);
+
 // A day cell: a field whose expression, in capitals, begins with the screen
 // reference and one of the twelve annual month grids (jan, feb, march,
 // april, may, june, july, aug, sep, oct, nov, dec), then "[", the cell

@@ -7,6 +7,7 @@
 #include "preview/printannual.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFileInfo>
 
 namespace orl::preview::test {
@@ -73,15 +74,43 @@ TEST_F(Annual, TheLastProjectWrittenOwnsTheFile)
     EXPECT_FALSE(text.contains("Garden year"));
 }
 
-TEST_F(Annual, EventDaysTakeTheEventColourOnTheLayoutTheOrderColours)
+TEST_F(Annual, EventDaysTakeTheEventColourOnTheProjectsOwnLayout)
 {
     setTheme("Black Speckle", {{"aevntred", 250}, {"aevntgreen", 10}, {"aevntblue", 20},
                                {"adatpenr", 1}, {"adatpeng", 2}, {"adatpenb", 3}});
     // A day text of the project on January 8th 2026, a Thursday: cell 12.
     appendDayTexts("Garden", 1, {{8, "Party"}});
-    open("A2")->printCalendar();
-    EXPECT_EQ(penOf("annual2", "SCREEN.jan[12]"), QColor(250, 10, 20));
-    EXPECT_EQ(penOf("annual2", "SCREEN.jan[13]"), QColor(1, 2, 3));
+    const std::pair<const char*, const char*> cases[] = {{"A2", "annual2"}, {"A1", "annual1"}, {"B2", "annual8"}};
+    for (const auto& [code, layout] : cases) {
+        open(code)->printCalendar();
+        EXPECT_EQ(penOf(layout, "SCREEN.jan[12]"), QColor(250, 10, 20)) << code;
+        EXPECT_EQ(penOf(layout, "SCREEN.jan[13]"), QColor(1, 2, 3)) << code;
+    }
+}
+
+TEST_F(Annual, AnA1RunLeavesTheOtherLayoutsAlone)
+{
+    appendDayTexts("Garden", 1, {{8, "Party"}});
+    const QByteArray annual2 = layoutBytes("annual2");
+    open("A1")->printCalendar();
+    EXPECT_EQ(layoutBytes("annual2"), annual2);
+
+    // Nor does it need them.
+    ASSERT_TRUE(QFile::remove(report::layoutFilePath(paths.sourcesDir(), "annual2")));
+    QFile::remove(pdf("annual.Pdf"));
+    open("A1")->printCalendar();
+    EXPECT_TRUE(QFileInfo::exists(pdf("annual.Pdf")));
+    EXPECT_TRUE(services.messageTexts().isEmpty());
+}
+
+TEST_F(Annual, B4HasNoPageCodeAndPrintsInTheDateColour)
+{
+    setTheme("Black Speckle", {{"aevntred", 250}, {"aevntgreen", 10}, {"aevntblue", 20},
+                               {"adatpenr", 1}, {"adatpeng", 2}, {"adatpenb", 3}});
+    appendDayTexts("Garden", 1, {{8, "Party"}});
+    open("B4")->printCalendar();
+    EXPECT_TRUE(QFileInfo::exists(pdf("annual.Pdf")));
+    EXPECT_EQ(penOf("annual10", "SCREEN.jan[12]"), QColor(1, 2, 3));
 }
 
 }  // namespace

@@ -30,6 +30,20 @@ TEST(PageCodes, NameTheAnnualLayoutsExactly)
     }
 }
 
+// Every layout a page code names gets a code that names it back.
+TEST(PageCodes, OfEachAnnualLayoutNameThatLayout)
+{
+    for (const char* layout : {"annual1", "annual2", "annual3", "annual4", "annual5", "annual6", "annual7",
+                               "annual8", "annual9", "annuala", "annualb"}) {
+        const auto code = pageCodeOfAnnualLayout(layout);
+        ASSERT_TRUE(code) << layout;
+        EXPECT_EQ(annualLayoutOfPageCode(*code).value_or("<none>"), layout);
+    }
+    EXPECT_EQ(pageCodeOfAnnualLayout("annuala").value_or(""), "7");
+    for (const char* none : {"annual10", "annualsmall", "", "cdcalendar"})
+        EXPECT_FALSE(pageCodeOfAnnualLayout(none)) << none;
+}
+
 TEST(DayCells, AreTheAnnualMonthGridsOfFields)
 {
     constexpr int kField = int(report::ObjectKind::Field);
