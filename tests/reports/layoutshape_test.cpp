@@ -245,7 +245,7 @@ bool keptAsStored(const QString& expr)
 {
     static const QRegularExpression kept(QStringLiteral(
         "^(SCREEN\\.(pmw|nmw)\\ds\\d|SCREEN\\.(sprevmonth|snextmonth)|DAYS\\.(SU|M|T|W|TH|F|S|NAME[1-4])"
-        "|CANNUALIMAGES\\.IT_CO[1-4]TXT)$"));
+        "|CANNUALIMAGES\\.IT_CO[1-4]TXT|IFBLANK\\(CANNUALIMAGES\\.IT_CO1TXT, \"\", CANNUALIMAGES\\.IT_CO[2-4]TXT\\))$"));
     return kept.match(expr).hasMatch();
 }
 

@@ -1,5 +1,6 @@
 #include "sampleproject.h"
 
+#include "calendar/hosttables.h"
 #include "calendar/routines.h"
 #include "platform/report/layoutfile.h"
 #include "reports/commoncode.h"
@@ -113,6 +114,42 @@ TEST_F(ShippedLayouts, EveryLayoutRunsForTheSampleProjectWithoutAFault)
     }
     EXPECT_EQ(pdfInfoPageSize(pdfs["cdcalendarpdf"]), "344.664 x 398.664 pts");
     EXPECT_EQ(pdfInfoPageSize(pdfs["annual1"]), "792 x 1224 pts");
+}
+
+// The annual imprint's one picture: the logo beside the lines, or, when line
+// 1 is blank, the wide picture alone across the band.
+TEST_F(ShippedLayouts, TheAnnualImprintPictureIsWideWithoutLine1)
+{
+    QImage wide(400, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(paths.sourcesDir() + "/projectimages/Garden_CoImage.jpg", "JPG", 95));
+    auto redAt = [](const QImage& page, double xInches) {
+        const QColor c = page.pixelColor(int(xInches * 20), int(16.45 * 20));
+        return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    };
+    struct Case {
+        const char* line1;
+        bool logo, middle;
+    };
+    for (const Case& c : {Case{"Riverside Garden Club", true, false}, Case{"", false, true}}) {
+        prepareAnnual();
+        tables::Table& row = calendar::hostTable(session, "cannualimages");
+        row.replace("it_co1txt", c.line1);
+        const QString pdf = writePdf("annual1", &annualRuleSet());
+        ASSERT_FALSE(pdf.isEmpty());
+        keepPage(pdf);
+        QProcess::execute("pdftoppm", {"-png", "-r", "20", "-singlefile", pdf, pdf});
+        const QImage page(pdf + ".png");
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(redAt(page, 1.58), c.logo) << "logo, line 1 \"" << c.line1 << '"';
+        EXPECT_EQ(redAt(page, 5.5), c.middle) << "middle of the band, line 1 \"" << c.line1 << '"';
+        EXPECT_EQ(redAt(page, 4.4), c.middle) << "the wide picture is four times its height";
+        QProcess reader;
+        reader.start("pdftotext", {pdf, "-"});
+        reader.waitForFinished(30000);
+        EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).contains("12 Elm Street"), c.logo)
+            << "line 2 prints beside the logo only";
+    }
 }
 
 // The longest back list: 37 lines, every one holding a line break.

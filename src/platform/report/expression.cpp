@@ -311,6 +311,12 @@ private:
             }
             return numberText(args[0].toDouble(), decimals);
         }
+        if (name == QLatin1String("IFBLANK")) {
+            need(3, 3);
+            if (!isText(args[0]))
+                throw QStringLiteral("IFBLANK tests a text");
+            return args[0].toString().trimmed().isEmpty() ? args[1] : args[2];
+        }
         if (name == QLatin1String("CHR")) {
             need(1, 1);
             const double code = args[0].toDouble();

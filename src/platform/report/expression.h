@@ -3,9 +3,10 @@
 // effects: `ALIAS.FIELD` of the running screen's open tables, `SCREEN.name`
 // and `SCREEN.name[n]` of its values, "text" and 'text' and number literals,
 // `+` (adds numbers, joins texts) and the functions TRIM(text), UPPER(text),
-// STR(number[, decimals]) and CHR(code) (CHR(13) breaks a line). Names and
-// functions ignore letter case. It reaches nothing but the two value
-// sources it is given.
+// STR(number[, decimals]), CHR(code) (CHR(13) breaks a line) and
+// IFBLANK(text, whenBlank, otherwise) (a text of blanks counts as blank).
+// Names and functions ignore letter case. It reaches nothing but the two
+// value sources it is given.
 
 #include "platform/report/screenvalues.h"
 

@@ -57,6 +57,10 @@ TEST_F(ExpressionFixture, EvaluatesTheLanguageOfTheLayouts)
         {"CWALLIMAGES.WL_STDATE", QDate(2026, 3, 7)},
         {"'one' + CHR(13) + 'two'", "one\rtwo"},        // a line break between texts
         {"chr(65)", "A"},
+        {"IFBLANK('', 'wide', 'logo')", "wide"},
+        {"IFBLANK('   ', 'wide', 'logo')", "wide"},         // blanks only count as blank
+        {"ifblank(' x', 'wide', 'logo')", "logo"},
+        {"IFBLANK(SCREEN.pickedmonth, 1, 2)", 2.0},
     };
     for (const Good& c : cases) {
         const Evaluation result = eval(c.expression);
@@ -89,6 +93,9 @@ TEST_F(ExpressionFixture, ReportsWhatIsWrongInsteadOfAValue)
         {"CHR(256)", "CHR needs a character code from 1 to 255"},
         {"CHR(13.5)", "CHR needs a character code from 1 to 255"},
         {"CHR('13')", "CHR needs a character code from 1 to 255"},
+        {"IFBLANK('', 'a')", "IFBLANK takes 3 arguments"},
+        {"IFBLANK(5, 'a', 'b')", "IFBLANK tests a text"},
+        {"IFBLANK('', 'a', SCREEN.nosuch)", "the screen has no value \"nosuch\""},
         {"SYSTEM('rm -rf /')", "there is no function SYSTEM"},
         {"FILE('/etc/passwd')", "there is no function FILE"},
         {"PHONENUMBERS.SEDIT1[2]", "the table field PHONENUMBERS.SEDIT1 takes no index"},
