@@ -41,16 +41,23 @@ TEST(CalendarPictures, AreDrawnFromTheBuiltLayoutsWhereMissing)
 
     QString output;
     ASSERT_EQ(runTool({built, root}, &output), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("7 pictures drawn")) << output.toStdString();
+    EXPECT_TRUE(output.contains("8 pictures drawn")) << output.toStdString();
     for (const char* name : {"cover1.jpg", "wall1dates.jpg", "dates1.jpg", "dates2.jpg", "dates3.jpg", "print.jpg",
-                             "shadow.jpg"}) {
+                             "shadow.jpg", "help.jpg"}) {
         const QImage picture(images + u'/' + name);
         EXPECT_FALSE(picture.isNull()) << name;
     }
     // The page samples have their page's shape.
     const QImage dates(images + "/dates2.jpg");
     EXPECT_NEAR(double(dates.width()) / dates.height(), 11.29 / 8.79, 0.01);
-    EXPECT_EQ(QDir(images).entryList(QDir::Files).size(), 8);
+    EXPECT_EQ(QDir(images).entryList(QDir::Files).size(), 9);
+    // The help badge: a blue disc with a white "?" in it, on white.
+    const QImage help(images + "/help.jpg");
+    EXPECT_EQ(help.width(), help.height());
+    const QColor corner = help.pixelColor(1, 1);
+    const QColor rim = help.pixelColor(help.width() / 2, help.height() / 8);
+    EXPECT_GT(qGray(corner.rgb()), 240);
+    EXPECT_GT(rim.blue(), rim.red() + 60);
     QFile kept(images + "/Wall1.JPG");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "mine");

@@ -49,4 +49,26 @@ QImage drawShadow()
     return image;
 }
 
+QImage drawHelpBadge()
+{
+    // Drawn large: the editors scale it down to their 20 pixel badge.
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient disc(QPointF(26, 24), 34);
+    disc.setColorAt(0, QColor(110, 150, 214));
+    disc.setColorAt(1, QColor(52, 86, 150));
+    p.setPen(QPen(QColor(40, 66, 118), 2));
+    p.setBrush(disc);
+    p.drawEllipse(QRectF(3, 3, 58, 58));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(40);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(3, 3, 58, 58), Qt::AlignCenter, QStringLiteral("?"));
+    return image;
+}
+
 }  // namespace orl::calendarpictures

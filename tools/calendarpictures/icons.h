@@ -1,5 +1,5 @@
 #pragma once
-// The preview screens' small pictures that show no calendar page.
+// The screens' small pictures that show no calendar page.
 
 #include <QImage>
 
@@ -9,5 +9,7 @@ namespace orl::calendarpictures {
 QImage drawPrinter();
 // The soft shadow under the screens' sample pages.
 QImage drawShadow();
+// The theme editors' help badge: a round blue "?" on white.
+QImage drawHelpBadge();
 
 }  // namespace orl::calendarpictures

@@ -1,7 +1,7 @@
 // orlenda_calendarpictures <built layouts folder> <root of the program tree>:
-// draws the calendar preview screens' pictures into sources/images where a
-// file of that name is missing (letter case ignored); a picture the user
-// has replaced is never overwritten.
+// draws the calendar preview screens' pictures and the theme editors' help
+// badge into sources/images where a file of that name is missing (letter
+// case ignored); a picture the user has replaced is never overwritten.
 
 #include "icons.h"
 #include "samplemonth.h"
@@ -80,6 +80,7 @@ int main(int argc, char** argv)
         {"dates3.jpg", sample("walldates3")},
         {"print.jpg", calendarpictures::drawPrinter},
         {"shadow.jpg", calendarpictures::drawShadow},
+        {"help.jpg", calendarpictures::drawHelpBadge},
     };
     try {
         tree.ensureFolders();
