@@ -2,6 +2,7 @@
 #include "calendar/gregorian.h"
 #include "calendar/hosttables.h"
 #include "calendar/routines.h"
+#include "platform/report/layoutcolumns.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
 
@@ -16,9 +17,9 @@ void markDay(MonthContext& ctx, int month, int day)
 
 void setPen(tables::Table& layout, int red, int green, int blue)
 {
-    layout.replace(QStringLiteral("penred"), red);
-    layout.replace(QStringLiteral("pengreen"), green);
-    layout.replace(QStringLiteral("penblue"), blue);
+    layout.replace(report::col::penred, red);
+    layout.replace(report::col::pengreen, green);
+    layout.replace(report::col::penblue, blue);
 }
 
 }  // namespace

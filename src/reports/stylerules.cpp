@@ -1,5 +1,6 @@
 #include "reports/stylerules.h"
 
+#include "platform/report/layoutcolumns.h"
 #include "platform/tables/table.h"
 
 #include <QVariant>
@@ -11,22 +12,7 @@ namespace {
 
 using report::ObjectKind;
 
-namespace col {
-const QString objtype = QStringLiteral("objtype");
-const QString objcode = QStringLiteral("objcode");
-const QString expr = QStringLiteral("expr");
-const QString fontface = QStringLiteral("fontface");
-const QString fontsize = QStringLiteral("fontsize");
-const QString fontstyle = QStringLiteral("fontstyle");
-const QString penred = QStringLiteral("penred");
-const QString pengreen = QStringLiteral("pengreen");
-const QString penblue = QStringLiteral("penblue");
-const QString fillred = QStringLiteral("fillred");
-const QString fillgreen = QStringLiteral("fillgreen");
-const QString fillblue = QStringLiteral("fillblue");
-const QString pensize = QStringLiteral("pensize");
-const QString offset = QStringLiteral("offset");
-}  // namespace col
+namespace col = report::col;
 
 bool onRecord(const tables::Table* row) { return row && !row->eof() && !row->bof(); }
 

@@ -1,5 +1,6 @@
 #include "platform/report/layoutfile.h"
 
+#include "platform/report/layoutcolumns.h"
 #include "platform/paths/paths.h"
 #include "platform/tables/fileio.h"
 #include "platform/tables/memofile.h"
@@ -17,33 +18,6 @@ namespace {
 using tables::Field;
 using tables::FieldType;
 
-// Column names, as the styling routines write them.
-namespace col {
-const QString objtype = QStringLiteral("objtype");
-const QString objcode = QStringLiteral("objcode");
-const QString expr = QStringLiteral("expr");
-const QString comment = QStringLiteral("comment");
-const QString hpos = QStringLiteral("hpos");
-const QString vpos = QStringLiteral("vpos");
-const QString width = QStringLiteral("width");
-const QString height = QStringLiteral("height");
-const QString fontface = QStringLiteral("fontface");
-const QString fontsize = QStringLiteral("fontsize");
-const QString fontstyle = QStringLiteral("fontstyle");
-const QString penred = QStringLiteral("penred");
-const QString pengreen = QStringLiteral("pengreen");
-const QString penblue = QStringLiteral("penblue");
-const QString fillred = QStringLiteral("fillred");
-const QString fillgreen = QStringLiteral("fillgreen");
-const QString fillblue = QStringLiteral("fillblue");
-const QString pensize = QStringLiteral("pensize");
-const QString offset = QStringLiteral("offset");
-const QString halign = QStringLiteral("halign");
-const QString wordwrap = QStringLiteral("wordwrap");
-const QString picscale = QStringLiteral("picscale");
-const QString curvature = QStringLiteral("curvature");
-const QString filled = QStringLiteral("filled");
-}  // namespace col
 
 tables::Schema makeSchema()
 {
