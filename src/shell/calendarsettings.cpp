@@ -3,32 +3,18 @@
 #include "platform/tables/englishmonths.h"
 #include "platform/tables/session.h"
 #include "platform/tables/text.h"
+#include "platform/ui/fieldbox.h"
 #include "shell/pageframe.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace orl::shell {
 
 namespace {
-
-// Takes no more than the field holds: the field's width counts the bytes of
-// the stored text, so a name with accents holds fewer characters.
-class FieldWidthValidator : public QValidator {
-public:
-    FieldWidthValidator(int width, QObject* parent) : QValidator(parent), width_(width) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.toUtf8().size() <= width_ ? Acceptable : Invalid;
-    }
-
-private:
-    int width_;
-};
 
 const QStringList kWeekdays{"Monday", "Tuesday", "Wednesday", "Thursday",
                             "Friday", "Saturday", "Sunday"};
@@ -115,10 +101,7 @@ QLineEdit* settings::boundBox(const QString& table, const QString& field, QWidge
     tables::Table& t = tables().table(table);
     auto* box = new QLineEdit(parent);
     box->setObjectName(field);
-    if (const tables::Field* f = t.schema().field(field)) {
-        box->setValidator(new FieldWidthValidator(f->width, box));
-        box->setMaxLength(f->width);
-    }
+    ui::limitToField(box, t, field);
     // The padding of the fixed-width field is not part of the name.
     box->setText(tables::trimTrailingBlanks(t.text(field)));
     bound_.push_back({table, field, box});

@@ -6,7 +6,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/services.h"
 #include "shell/basecontrols.h"
-#include "themes/fieldbox.h"
+#include "platform/ui/fieldbox.h"
 #include "themes/picturefiles.h"
 #include "themes/previewparts.h"
 
@@ -111,7 +111,7 @@ void ImprintPanel::refresh()
     for (int i = 0; i < 4; ++i) {
         QLineEdit* box = lines_[size_t(i)];
         if (t)
-            limitToField(box, *t, kLineFields[i]);
+            ui::limitToField(box, *t, kLineFields[i]);
         box->setText(t ? t->trimmed(kLineFields[i]) : QString());
         box->setModified(false);
         // Without the project's row there is nowhere to keep a line.

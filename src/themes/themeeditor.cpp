@@ -7,7 +7,7 @@
 #include "platform/ui/services.h"
 #include "shell/basecontrols.h"
 #include "shell/launcherpictures.h"
-#include "themes/fieldbox.h"
+#include "platform/ui/fieldbox.h"
 #include "themes/fontpick.h"
 #include "themes/picturefiles.h"
 #include "themes/previewparts.h"
@@ -126,7 +126,7 @@ void ThemeEditor::start(int recordNumber)
         // is not touched.
         started_ = !t->eof() && !t->bof() && t->recno() == recordNumber;
         if (nameBox_)
-            limitToField(nameBox_, *t, "themename");
+            ui::limitToField(nameBox_, *t, "themename");
     });
     refresh();
     if (nameBox_)

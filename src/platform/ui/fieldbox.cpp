@@ -1,11 +1,11 @@
-#include "themes/fieldbox.h"
+#include "platform/ui/fieldbox.h"
 
 #include "platform/tables/table.h"
 
 #include <QLineEdit>
 #include <QValidator>
 
-namespace orl::themes {
+namespace orl::ui {
 
 namespace {
 
@@ -23,7 +23,7 @@ private:
 
 }  // namespace
 
-void limitToField(QLineEdit* box, const tables::Table& table, const char* field)
+void limitToField(QLineEdit* box, const tables::Table& table, const QString& field)
 {
     const tables::Field* f = table.schema().field(field);
     if (!f)
@@ -32,4 +32,4 @@ void limitToField(QLineEdit* box, const tables::Table& table, const char* field)
     box->setValidator(new FieldWidthValidator(f->width, box));
 }
 
-}  // namespace orl::themes
+}  // namespace orl::ui
