@@ -258,26 +258,26 @@ QWidget* PictureDialog::buildTextPanel()
         {"textRight", "", Face::ArrowRight, [](TextBox& b) { b.moveRight(); }, 1, 2},
         {"textDown", "", Face::ArrowDown, [](TextBox& b) { b.moveDown(); }, 2, 1},
     };
-    auto add = [this](const BoxButton& spec, QGridLayout* into) {
-        auto* b = button(spec.objectName, spec.caption);
-        if (spec.face) {
-            b->setIcon(faceIcon(paths(), *spec.face));
+    auto add = [this](const BoxButton& entry, QGridLayout* into) {
+        auto* b = button(entry.objectName, entry.caption);
+        if (entry.face) {
+            b->setIcon(faceIcon(paths(), *entry.face));
             b->setFixedSize(30, 30);
         }
-        connect(b, &QPushButton::clicked, this, [this, change = spec.change] {
+        connect(b, &QPushButton::clicked, this, [this, change = entry.change] {
             change(textBox_);
             redrawText();
         });
-        into->addWidget(b, spec.row, spec.column);
+        into->addWidget(b, entry.row, entry.column);
     };
     auto* grid = new QGridLayout;
     grid->addWidget(colour, 0, 0);
     grid->addWidget(font, 0, 1);
-    for (const BoxButton& spec : sizeButtons)
-        add(spec, grid);
+    for (const BoxButton& entry : sizeButtons)
+        add(entry, grid);
     auto* moves = new QGridLayout;
-    for (const BoxButton& spec : moveButtons)
-        add(spec, moves);
+    for (const BoxButton& entry : moveButtons)
+        add(entry, moves);
     layout->addLayout(grid);
     auto* moveRow = new QHBoxLayout;
     moveRow->addStretch();
@@ -391,8 +391,8 @@ void PictureDialog::redrawText()
     const imaging::RepaintSuspension suspension(*view_);
     view_->setPicture(source_);
     const double pictureScale = 1.0 / view_->geometry().fittedScale();
-    const imaging::TextSpec spec = textBox_.spec(stext_);
-    view_->changePicture([&](QImage& picture) { imaging::drawText(picture, spec, pictureScale); });
+    const imaging::OverlayText overlay = textBox_.overlay(stext_);
+    view_->changePicture([&](QImage& picture) { imaging::drawText(picture, overlay, pictureScale); });
 }
 
 void PictureDialog::pickTextColour()

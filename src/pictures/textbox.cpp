@@ -46,18 +46,18 @@ void TextBox::moveRight()
         left += kStep;
 }
 
-imaging::TextSpec TextBox::spec(const QString& text) const
+imaging::OverlayText TextBox::overlay(const QString& text) const
 {
-    imaging::TextSpec spec;
-    spec.text = text;
-    spec.rect = QRect(left, top, width, height);
-    spec.fontFamily = fontName;
-    spec.pointSize = fontSize;
-    spec.colour = colour;
-    spec.wordWrap = wordWrap;
-    spec.alignment = Qt::AlignLeft | Qt::AlignTop;
-    spec.angle = 0;
-    return spec;
+    imaging::OverlayText result;
+    result.text = text;
+    result.rect = QRect(left, top, width, height);
+    result.fontFamily = fontName;
+    result.pointSize = fontSize;
+    result.colour = colour;
+    result.wordWrap = wordWrap;
+    result.alignment = Qt::AlignLeft | Qt::AlignTop;
+    result.angle = 0;
+    return result;
 }
 
 }  // namespace orl::pictures

@@ -34,7 +34,7 @@ struct TextBox {
     void moveLeft();   // while left is above 4
     void moveRight();  // while left is below 400
 
-    imaging::TextSpec spec(const QString& text) const;
+    imaging::OverlayText overlay(const QString& text) const;
 };
 
 }  // namespace orl::pictures

@@ -40,7 +40,7 @@ protected:
     QImage sourceWithText(PictureDialog* d, const QString& text) const
     {
         QImage expected = source;
-        imaging::drawText(expected, d->textBox().spec(text), 1.0 / d->view().geometry().fittedScale());
+        imaging::drawText(expected, d->textBox().overlay(text), 1.0 / d->view().geometry().fittedScale());
         return expected;
     }
 
@@ -218,7 +218,7 @@ TEST_F(EffectsAndTextTest, TheTextBoxKeepsItsPlaceThroughZoomAndNewPicks)
     click(d, "zoomIn", 3);
     services.answerPictureFile(picture("other.jpg", {500, 400}));
     click(d, "selectDifferent");
-    EXPECT_EQ(d->textBox().spec("x").rect, QRect(5, 10, 397, 297));
+    EXPECT_EQ(d->textBox().overlay("x").rect, QRect(5, 10, 397, 297));
 }
 
 TEST_F(EffectsAndTextTest, TheTextBoxTakesItsSizeFromTheFirstPictureThatCouldBeRead)
@@ -229,10 +229,10 @@ TEST_F(EffectsAndTextTest, TheTextBoxTakesItsSizeFromTheFirstPictureThatCouldBeR
     ASSERT_NE(d, nullptr);
     services.answerPictureFile(picture("good.jpg", {397, 264}));
     click(d, "selectDifferent");
-    EXPECT_EQ(d->textBox().spec("x").rect, QRect(5, 5, 397, 264));
+    EXPECT_EQ(d->textBox().overlay("x").rect, QRect(5, 5, 397, 264));
     services.answerPictureFile(picture("other.jpg", {100, 264}));
     click(d, "selectDifferent");
-    EXPECT_EQ(d->textBox().spec("x").rect, QRect(5, 5, 397, 264));
+    EXPECT_EQ(d->textBox().overlay("x").rect, QRect(5, 5, 397, 264));
 }
 
 TEST_F(EffectsAndTextTest, ACancelledNewPickKeepsEverything)

@@ -8,7 +8,7 @@ namespace {
 TEST(TextBox, StartsAtFiveFiveWithTheDisplayedSize)
 {
     const TextBox box = TextBox::atLoad({397, 264});
-    EXPECT_EQ(box.spec("x").rect, QRect(5, 5, 397, 264));
+    EXPECT_EQ(box.overlay("x").rect, QRect(5, 5, 397, 264));
     EXPECT_EQ(box.fontName, "Arial");
     EXPECT_EQ(box.fontSize, 14);
     EXPECT_EQ(box.colour, QColor(Qt::black));

@@ -8,7 +8,7 @@
 
 namespace orl::imaging {
 
-struct TextSpec {
+struct OverlayText {
     QString text;
     QRect rect;               // in layout units (see drawText)
     QString fontFamily = "Arial";
@@ -19,10 +19,10 @@ struct TextSpec {
     int angle = 0;            // hundredths of a degree, counter-clockwise about the rect's top-left
 };
 
-// Draws `spec` into the picture, where one layout unit is `pictureScale`
+// Draws `overlay` into the picture, where one layout unit is `pictureScale`
 // picture pixels, so a text laid out on the picture as displayed lands on
 // the same place of the full-size picture. An empty text, or a rectangle
 // without area, draws nothing.
-void drawText(QImage& picture, const TextSpec& spec, double pictureScale = 1.0);
+void drawText(QImage& picture, const OverlayText& overlay, double pictureScale = 1.0);
 
 }  // namespace orl::imaging

@@ -26,18 +26,18 @@ QRect inked(const QImage& img)
 TEST(DrawText, EmptyTextLeavesThePicture)
 {
     QImage img = white(50, 50);
-    drawText(img, TextSpec{});
+    drawText(img, OverlayText{});
     EXPECT_TRUE(inked(img).isNull());
 }
 
 TEST(DrawText, StartsAtTheRectanglesTopLeftInItsColour)
 {
     QImage img = white(300, 120);
-    TextSpec spec;
-    spec.text = "Summer 2024";
-    spec.rect = QRect(5, 5, 290, 110);
-    spec.colour = QColor(200, 0, 0);
-    drawText(img, spec);
+    OverlayText overlay;
+    overlay.text = "Summer 2024";
+    overlay.rect = QRect(5, 5, 290, 110);
+    overlay.colour = QColor(200, 0, 0);
+    drawText(img, overlay);
     const QRect box = inked(img);
     ASSERT_FALSE(box.isNull());
     EXPECT_GE(box.left(), 5);
@@ -53,13 +53,13 @@ TEST(DrawText, StartsAtTheRectanglesTopLeftInItsColour)
 
 TEST(DrawText, WordWrapBreaksLinesInsideTheRectangle)
 {
-    TextSpec spec;
-    spec.text = "one two three four five six seven eight nine ten";
-    spec.rect = QRect(5, 5, 120, 200);
+    OverlayText overlay;
+    overlay.text = "one two three four five six seven eight nine ten";
+    overlay.rect = QRect(5, 5, 120, 200);
     QImage wrapped = white(400, 220), single = white(400, 220);
-    drawText(wrapped, spec);
-    spec.wordWrap = false;
-    drawText(single, spec);
+    drawText(wrapped, overlay);
+    overlay.wordWrap = false;
+    drawText(single, overlay);
     EXPECT_LE(inked(wrapped).right(), 5 + 120);
     EXPECT_GT(inked(wrapped).height(), 2 * inked(single).height());
     // Unwrapped, the one line is cut at the rectangle's edge.
@@ -68,12 +68,12 @@ TEST(DrawText, WordWrapBreaksLinesInsideTheRectangle)
 
 TEST(DrawText, LayoutUnitsScaleToTheFullPicture)
 {
-    TextSpec spec;
-    spec.text = "Garden";
-    spec.rect = QRect(20, 10, 200, 80);
+    OverlayText overlay;
+    overlay.text = "Garden";
+    overlay.rect = QRect(20, 10, 200, 80);
     QImage shown = white(240, 100), full = white(960, 400);
-    drawText(shown, spec);
-    drawText(full, spec, 4.0);
+    drawText(shown, overlay);
+    drawText(full, overlay, 4.0);
     const QRect small = inked(shown), big = inked(full);
     EXPECT_NEAR(big.left(), small.left() * 4, 6);
     EXPECT_NEAR(big.top(), small.top() * 4, 6);
