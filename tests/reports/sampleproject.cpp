@@ -8,10 +8,10 @@
 #include "platform/tables/compare.h"
 #include "platform/tables/table.h"
 #include "reports/datecolorpdf.h"
+#include "samplepictures/drawnphoto.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
@@ -78,31 +78,7 @@ QImage sampleFlower()
 
 QImage samplePhoto(int variant, bool portrait)
 {
-    const QSize size = portrait ? QSize(1200, 1600) : QSize(1600, 1200);
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int hue = (variant * 47) % 360;
-    QLinearGradient sky(0, 0, 0, size.height());
-    sky.setColorAt(0, QColor::fromHsv((hue + 200) % 360, 120, 250));
-    sky.setColorAt(0.6, QColor::fromHsv((hue + 180) % 360, 40, 255));
-    p.fillRect(image.rect(), sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 236, 150));
-    p.drawEllipse(QPointF(size.width() * (0.2 + 0.6 * ((variant * 37) % 10) / 10.0), size.height() * 0.22),
-                  size.width() * 0.07, size.width() * 0.07);
-    for (int layer = 0; layer < 3; ++layer) {
-        QPainterPath hill;
-        const double base = size.height() * (0.55 + 0.13 * layer);
-        hill.moveTo(0, size.height());
-        hill.lineTo(0, base);
-        for (int x = 0; x <= size.width(); x += 20)
-            hill.lineTo(x, base - size.height() * 0.08 * std::sin((x / double(size.width()) + 0.3 * layer + variant * 0.17) * M_PI * (1.5 + layer)));
-        hill.lineTo(size.width(), size.height());
-        p.setBrush(QColor::fromHsv((hue + 90 + 25 * layer) % 360, 140 + 30 * layer, 200 - 45 * layer));
-        p.drawPath(hill);
-    }
-    return image;
+    return samplepictures::drawnPhoto(portrait ? QSize(1200, 1600) : QSize(1600, 1200), variant);
 }
 
 QVariant SampleScreen::screenValue(const QString& name, int index) const
@@ -236,7 +212,8 @@ bool goToRow(tables::Table& table, const QString& nameField, const QString& proj
 
 }  // namespace
 
-void SampleProject::prepareWallMonth(int m)
+// The month's grids and merged day texts, as every grid page is run.
+void SampleProject::prepareGridMonth(int m)
 {
     month.calname = kProject;
     month.startyear = kYear;
@@ -247,6 +224,11 @@ void SampleProject::prepareWallMonth(int m)
     calendar::loadholidays(month);
     calendar::loadcommondays(month);
     calendar::replacethem(month);
+}
+
+void SampleProject::prepareWallMonth(int m)
+{
+    prepareGridMonth(m);
     loaddayimages(session, paths, kProject, m, dayPictures);
     tables::Table& page = hostTable(session, "cwallimages");
     ASSERT_TRUE(goToRow(page, "wl_calname", kProject, "wl_month", m));
@@ -272,15 +254,7 @@ void SampleProject::prepareAnnual()
 
 void SampleProject::prepareCdMonth(int m)
 {
-    month.calname = kProject;
-    month.startyear = kYear;
-    month.pickedmonthnumber = m;
-    calendar::loadmonths(month);
-    month.pickedmonth = month.amonth.get(m);
-    calendar::loaddays(month);
-    calendar::loadholidays(month);
-    calendar::loadcommondays(month);
-    calendar::replacethem(month);
+    prepareGridMonth(m);
     tables::Table& row = hostTable(session, "ccdcaseimages");
     ASSERT_TRUE(goToRow(row, "it_calname", kProject, "it_month", m));
     ASSERT_TRUE(makeThemeCurrent(row.trimmed("it_theme")));

@@ -48,6 +48,7 @@ protected:
 
     // The month values of `month` of kYear, as a wall dates-page run makes
     // them, with that month's page row and theme current.
+    void prepareGridMonth(int month);
     void prepareWallMonth(int month);
     // The year's grids and event marks for an annual page, its row and
     // theme current.
