@@ -123,6 +123,7 @@ QString PreviewScreen::pictureFile(const QString& storedPath)
 void PreviewScreen::runAction(const std::function<void()>& work)
 {
     faults_.clear();
+    engine_.problems().startRun();
     try {
         work();
     } catch (const std::exception& e) {

@@ -323,6 +323,28 @@ TEST_F(PictureDialogTest, AnUnreadablePictureSaysSoAndCannotBeSaved)
     EXPECT_TRUE(d->view().hasPicture());
 }
 
+TEST_F(PictureDialogTest, ADamagedPhotoIsToldAndCannotBeSaved)
+{
+    using orl::test::JpegState;
+    const QByteArray whole = orl::test::jpegBytes(orl::test::photoLike({800, 600}));
+    for (const JpegState state : {JpegState::Truncated, JpegState::CorruptMarker}) {
+        SCOPED_TRACE(orl::test::nameOf(state));
+        services.clearShown();
+        const QString photo = dir.file("damaged.jpg");
+        ASSERT_TRUE(orl::test::writeFile(photo, orl::test::jpegIn(state, whole)));
+        PictureDialog* d = open(K::editimagelookup, photo);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(services.messageTexts().size(), 1);
+        EXPECT_TRUE(services.messageTexts().at(0).startsWith("The picture \"damaged.jpg\" is damaged"))
+            << services.messageTexts().at(0).toStdString();
+        EXPECT_FALSE(d->view().hasPicture());
+        click(d, "zoomIn", 10);
+        EXPECT_FALSE(saveEnabled(d));
+        d->close();
+    }
+    EXPECT_FALSE(QFile::exists(targetFile()));
+}
+
 TEST_F(PictureDialogTest, ATargetOutsideThePicturesFolderIsRefusedBeforeThePicker)
 {
     for (const char* target : {"..\\data\\flagfile.dbf", "images\\zoomin.gif", "", "projectimages\\..\\x.jpg"}) {

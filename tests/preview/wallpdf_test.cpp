@@ -3,6 +3,8 @@
 
 #include "previewfixture.h"
 
+#include "platform/imaging/fixtures.h"
+
 #include "preview/printwallcalendar.h"
 
 #include <QAbstractButton>
@@ -111,6 +113,27 @@ TEST_F(WallPdf, PhotoAndCoverFilesByTheirFixedNames)
     EXPECT_TRUE(pdfText(cover).contains("Garden caption 0"));
     EXPECT_TRUE(pdfText(cover).contains("February 2025"));
     EXPECT_EQ(openedInViewer(), (QStringList{"cfebimage.Pdf", "acover.Pdf"}));
+}
+
+TEST_F(WallPdf, ADamagedPhotoIsToldByNameOnceEachTimeAFileIsMade)
+{
+    const QString photo = writePicture("Garden_02Image01.jpg");
+    const QString file = paths.projectImagesDir() + "/Garden_02Image01.jpg";
+    QFile source(file);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray whole = source.readAll();
+    source.close();
+    ASSERT_TRUE(orl::test::writeFile(file, orl::test::jpegIn(orl::test::JpegState::Truncated, whole)));
+    setWallPage("Garden", 2, {{"wl_img1", photo}, {"wl_style", "A2"}});
+    auto screen = open("Garden", 2);
+    for (int press = 1; press <= 2; ++press) {
+        click(*screen, "photoPdf");
+        ASSERT_EQ(services.messageTexts().size(), press);
+        EXPECT_TRUE(services.messageTexts().last().contains("Garden_02Image01.jpg\" is damaged"))
+            << services.messageTexts().last().toStdString();
+        EXPECT_EQ(services.messageTexts().last().count("is damaged"), 1);
+    }
+    EXPECT_TRUE(pdfText(pdf("cfebimage.Pdf")).contains("Garden caption 2")) << "the rest of the page is made";
 }
 
 TEST_F(WallPdf, TheLastProjectWrittenOwnsTheFile)

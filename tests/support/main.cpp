@@ -1,4 +1,7 @@
-// Every test executable runs with a QApplication, headless unless told otherwise.
+// Every test executable runs with a QApplication, headless unless told
+// otherwise, and checks each PDF file it writes.
+#include "support/pdfcheck.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +11,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    orl::test::checkEveryFinishedPdf();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "platform/imaging/picturefile.h"
 
+#include "platform/imaging/jpegintegrity.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
@@ -44,6 +46,10 @@ LoadedPicture loadPicture(const QString& path)
     QImage image = reader.read();
     if (image.isNull())
         return {{}, tr("The picture \"%1\" cannot be read: %2.").arg(name, reader.errorString())};
+    // A damaged JPEG decodes grey where its data ends; it must not be
+    // mistaken for the photo.
+    if (const auto damage = jpegDamage(path))
+        return {{}, tr("The picture \"%1\" is damaged: %2.").arg(name, *damage)};
     return {opaqueRgb32(image), {}};
 }
 

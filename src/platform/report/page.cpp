@@ -1,5 +1,6 @@
 #include "platform/report/page.h"
 
+#include "platform/imaging/jpegintegrity.h"
 #include "platform/report/items.h"
 #include "platform/report/layout.h"
 #include "platform/report/problems.h"
@@ -26,7 +27,14 @@ Page runLayout(const Layout& layout, const RunValues& values, ProblemLog& proble
         return displayText(result.value);
     };
     sources.pictureFile = [&](const QString& stored) {
-        return values.pictureFile ? values.pictureFile(stored) : QString();
+        const QString file = values.pictureFile ? values.pictureFile(stored) : QString();
+        // A damaged photo would print grey where its data ends: its slot
+        // stays empty and the user is told which file it was.
+        if (const auto damage = file.isEmpty() ? std::nullopt : imaging::jpegDamage(file)) {
+            problems.reportDamagedPicture(file, *damage);
+            return QString();
+        }
+        return file;
     };
 
     Page page;

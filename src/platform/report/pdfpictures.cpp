@@ -1,5 +1,6 @@
 #include "platform/report/pdfpictures.h"
 
+#include "platform/imaging/jpegintegrity.h"
 #include "platform/report/jpegheader.h"
 #include "platform/report/placement.h"
 
@@ -55,7 +56,8 @@ void PdfPictureDrawer::draw(QPainter& painter, const QRectF& box, const QString&
     QImageReader reader(path);
     preparePictureReader(reader);
     const QSize shown = orientedSize(reader);
-    if (shown.isEmpty())
+    // A damaged JPEG's bytes would make the whole file unsound.
+    if (shown.isEmpty() || imaging::isDamagedJpeg(path))
         return;
     const QRectF target = placePicture(QSizeF(shown), box, scaling);
 

@@ -4,7 +4,7 @@
 // stand-in image, and when the file is finished the stand-in's data is
 // swapped for the photo's own (pdffinish.h). The photo keeps its full
 // resolution and is neither decoded nor compressed again. Other pictures
-// are decoded at full resolution and drawn.
+// are decoded at full resolution and drawn; a damaged JPEG is not drawn.
 
 #include "platform/report/picturedrawer.h"
 

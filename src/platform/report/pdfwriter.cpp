@@ -1,5 +1,6 @@
 #include "platform/report/pdfwriter.h"
 
+#include "platform/report/finishedpdfs.h"
 #include "platform/report/page.h"
 #include "platform/report/units.h"
 #include "platform/ui/services.h"
@@ -145,6 +146,7 @@ bool PdfWriter::finalise()
         return false;
     }
     QFile::setPermissions(target_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    tellFinishedPdf(target_, protection_.userPassword);
     if (!noViewer_ && viewer_)
         viewer_->openFile(target_);
     return true;

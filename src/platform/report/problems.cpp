@@ -1,5 +1,7 @@
 #include "platform/report/problems.h"
 
+#include <QDir>
+
 namespace orl::report {
 
 void ProblemLog::report(const QString& layout, int object, const QString& what)
@@ -16,9 +18,22 @@ void ProblemLog::report(const QString& layout, int object, const QString& what)
         sink_(message);
 }
 
+void ProblemLog::reportDamagedPicture(const QString& file, const QString& why)
+{
+    if (damagedPictures_.contains(file))
+        return;
+    damagedPictures_.insert(file);
+    const QString message = QStringLiteral("The picture \"%1\" is damaged (%2); its place is left empty.")
+                                .arg(QDir::toNativeSeparators(file), why);
+    messages_.append(message);
+    if (sink_)
+        sink_(message);
+}
+
 void ProblemLog::clear()
 {
     seen_.clear();
+    damagedPictures_.clear();
     messages_.clear();
 }
 

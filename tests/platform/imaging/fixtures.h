@@ -89,6 +89,38 @@ inline QByteArray jpegWithOrientation(const QImage& stored, int orientation)
     return plain.left(2) + app1 + plain.mid(2);  // right after the start-of-image marker
 }
 
+// The kinds of damage a photo file suffers: cut off halfway through its
+// picture data (an interrupted copy), and an end-of-image marker written
+// into the middle of the data, so the file still ends as a whole one does.
+enum class JpegState { Whole, Truncated, CorruptMarker };
+
+inline QByteArray jpegIn(JpegState state, const QByteArray& whole)
+{
+    QByteArray bytes = whole;
+    switch (state) {
+    case JpegState::Whole:
+        break;
+    case JpegState::Truncated:
+        bytes.truncate(whole.size() * 2 / 3);
+        break;
+    case JpegState::CorruptMarker:
+        bytes[whole.size() / 2] = char(0xFF);
+        bytes[whole.size() / 2 + 1] = char(0xD9);
+        break;
+    }
+    return bytes;
+}
+
+inline const char* nameOf(JpegState state)
+{
+    switch (state) {
+    case JpegState::Whole: return "whole";
+    case JpegState::Truncated: return "truncated";
+    case JpegState::CorruptMarker: return "corrupt marker";
+    }
+    return "";
+}
+
 // A 1x1 red GIF (Qt writes no GIF files).
 inline QByteArray redGif()
 {

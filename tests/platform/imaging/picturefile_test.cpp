@@ -1,4 +1,5 @@
 #include "platform/imaging/picturefile.h"
+#include "platform/imaging/jpegintegrity.h"
 #include "platform/imaging/fixtures.h"
 #include "support/tempdir.h"
 
@@ -137,6 +138,74 @@ TEST(FileSizeOnDisk, CountsBytesAndMissingIsMinusOne)
     EXPECT_EQ(fileSizeOnDisk(dir.file("a")), 1'000'001);
     EXPECT_EQ(fileSizeOnDisk(dir.file("b")), -1);
     EXPECT_EQ(fileSizeOnDisk(dir.path()), -1);
+}
+
+TEST(JpegDamage, TruncatedAndCorruptFilesAreToldApartFromWholeOnes)
+{
+    test::TempDir dir;
+    const QByteArray whole = test::jpegBytes(test::photoLike({400, 300}));
+    // A progressive file is decoded in several passes over the whole file.
+    QByteArray progressive;
+    {
+        QBuffer buffer(&progressive);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        ASSERT_TRUE(writer.write(test::photoLike({400, 300})));
+    }
+    struct Case {
+        const char* name;
+        QByteArray source;
+        test::JpegState state;
+        const char* says;  // "" when whole
+    };
+    const Case cases[] = {
+        {"baseline", whole, test::JpegState::Whole, ""},
+        {"baseline", whole, test::JpegState::Truncated, "ends before"},
+        {"baseline", whole, test::JpegState::CorruptMarker, "corrupt"},
+        {"progressive", progressive, test::JpegState::Whole, ""},
+        {"progressive", progressive, test::JpegState::Truncated, "ends before"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ", " << test::nameOf(c.state));
+        const QString path = dir.file(QString("p%1.jpg").arg(++n));
+        ASSERT_TRUE(test::writeFile(path, test::jpegIn(c.state, c.source)));
+        const auto damage = jpegDamage(path);
+        EXPECT_EQ(damage.has_value(), c.state != test::JpegState::Whole);
+        if (damage)
+            EXPECT_TRUE(damage->contains(c.says)) << damage->toStdString();
+
+        // The picture still decodes, so only this tells the user.
+        const LoadedPicture loaded = loadPicture(path);
+        EXPECT_EQ(loaded.ok(), !damage);
+        if (damage) {
+            EXPECT_TRUE(loaded.error.contains(QString("The picture \"p%1.jpg\" is damaged").arg(n)))
+                << loaded.error.toStdString();
+        }
+    }
+}
+
+TEST(JpegDamage, OtherKindsAndMissingFilesAreNoDamagedJpegs)
+{
+    test::TempDir dir;
+    ASSERT_TRUE(test::photoLike({40, 30}).save(dir.file("a.png")));
+    ASSERT_TRUE(test::writeFile(dir.file("notes.jpg"), "not a picture"));
+    for (const char* file : {"a.png", "notes.jpg", "missing.jpg"}) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(isDamagedJpeg(dir.file(file)));
+    }
+}
+
+TEST(JpegDamage, AFileRewrittenInPlaceIsJudgedAnew)
+{
+    test::TempDir dir;
+    const QString path = dir.file("p.jpg");
+    const QByteArray whole = test::jpegBytes(test::photoLike({200, 150}));
+    ASSERT_TRUE(test::writeFile(path, test::jpegIn(test::JpegState::Truncated, whole)));
+    ASSERT_TRUE(isDamagedJpeg(path));
+    ASSERT_TRUE(test::writeFile(path, whole));
+    EXPECT_FALSE(isDamagedJpeg(path));
 }
 
 }  // namespace

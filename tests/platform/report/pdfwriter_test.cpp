@@ -4,6 +4,7 @@
 #include "platform/report/problems.h"
 #include "platform/ui/scriptedservices.h"
 
+#include "platform/imaging/fixtures.h"
 #include "reportfixtures.h"
 #include "support/tempdir.h"
 
@@ -321,6 +322,41 @@ TEST_F(PdfFixture, OtherPicturesAreDrawnFromTheirPixels)
     const QImage shown = renderPdfPage(file, 50);
     EXPECT_TRUE(near(shown.pixelColor(60, 75), Qt::red));
     EXPECT_TRUE(near(shown.pixelColor(140, 75), Qt::blue));
+}
+
+// The page keeps a damaged photo's slot empty, as a missing photo's, and
+// says once per run which file it was; the file itself stays sound (every
+// PDF a test writes is checked with qpdf as it is finished).
+TEST_F(PdfFixture, ADamagedJpegLeavesItsSlotEmptyAndIsToldOncePerRun)
+{
+    using orl::test::JpegState;
+    const QByteArray whole = orl::test::jpegBytes(orl::test::photoLike({800, 600}));
+    for (const JpegState state : {JpegState::Whole, JpegState::Truncated, JpegState::CorruptMarker}) {
+        SCOPED_TRACE(orl::test::nameOf(state));
+        const bool damaged = state != JpegState::Whole;
+        const QString name = QString("photo%1.jpg").arg(int(state));
+        ASSERT_TRUE(orl::test::writeFile(dir.file(name), orl::test::jpegIn(state, whole)));
+        problems.clear();
+
+        PdfWriter writer;
+        const QString file = dir.file(QString("photo%1.pdf").arg(int(state)));
+        ASSERT_EQ(writer.setOutput(file), 0);
+        for (int run = 0; run < 2; ++run)
+            ASSERT_TRUE(writer.addPage(page(photoLayout("'" + name + "'"))));
+        ASSERT_TRUE(writer.finalise()) << writer.lastError().toStdString();
+
+        const QStringList images = runTool("pdfimages", {"-list", file}).output.split('\n', Qt::SkipEmptyParts).mid(2);
+        EXPECT_EQ(images.size(), damaged ? 0 : 2);
+        const QImage shown = renderPdfPage(file, 50);
+        EXPECT_EQ(near(shown.pixelColor(100, 75), QColor(255, 255, 0)), damaged) << "the slot shows the page below";
+        ASSERT_EQ(problems.messages().size(), damaged ? 1 : 0) << problems.messages().join('\n').toStdString();
+        if (damaged) {
+            EXPECT_TRUE(problems.messages()[0].contains(name + "\" is damaged")) << problems.messages()[0].toStdString();
+            problems.startRun();
+            page(photoLayout("'" + name + "'"));
+            EXPECT_EQ(problems.messages().size(), 2) << "a new run tells it again";
+        }
+    }
 }
 
 }  // namespace

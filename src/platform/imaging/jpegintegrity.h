@@ -1,0 +1,20 @@
+#pragma once
+// Whether a JPEG file is whole. A truncated or corrupt JPEG still decodes,
+// grey where its data ends, so the damage is only seen by decoding it all
+// and listening to the decoder's warnings. A damaged file must neither be
+// saved as a cropped copy nor have its bytes carried into a PDF.
+
+#include <QString>
+#include <optional>
+
+namespace orl::imaging {
+
+// Why the file is a damaged JPEG ("its data ends early", ...); nullopt when
+// it is a whole JPEG or no JPEG at all. Results are kept per file (path,
+// size and modification time), so asking again for an unchanged file is
+// cheap.
+std::optional<QString> jpegDamage(const QString& path);
+
+inline bool isDamagedJpeg(const QString& path) { return jpegDamage(path).has_value(); }
+
+}  // namespace orl::imaging
