@@ -1,13 +1,36 @@
 #include "app/screens.h"
 
+#include "daypictures/editdaypics.h"
 #include "shell/installscreens.h"
+#include "shell/screenlinks.h"
 
 namespace orl::app {
+
+namespace {
+
+template <typename ScreenClass>
+shell::ScreenFactory screenOf()
+{
+    return [](const ui::Context& context, const QVariantList& values, QWidget* parent) {
+        return std::unique_ptr<ui::Screen>(std::make_unique<ScreenClass>(context, values, parent));
+    };
+}
+
+// The openers every designer is given; filled before any designer opens.
+shell::ScreenLinks& screenLinks()
+{
+    static shell::ScreenLinks links;
+    return links;
+}
+
+}  // namespace
 
 void registerScreens(shell::ShellScreens& screens)
 {
     shell::installShellScreens(screens);
-    // The designers join here as their folders are built.
+    shell::ScreenLinks& links = screenLinks();
+    links.editdaypics = screenOf<daypictures::editdaypics>();
+    // The designers join here as their folders are built, each given `links`.
 }
 
 }  // namespace orl::app
