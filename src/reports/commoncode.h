@@ -37,6 +37,11 @@ const RuleSet& cdCaseRuleSet();
 // The annual preview's and the back cover's small calendar: annual caption.
 const RuleSet& annualRuleSet();
 
+// The photo book's pages: every plain field takes the book text, every
+// rectangle the page background, message rectangles and picture borders
+// their own fills with a thin black outline.
+const RuleSet& bookRuleSet();
+
 // The building blocks of the calendar sets, for the products that compose
 // their own.
 namespace calendarrules {

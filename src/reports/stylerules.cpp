@@ -5,6 +5,7 @@
 
 #include <QVariant>
 #include <cmath>
+#include <functional>
 
 namespace orl::reports {
 
@@ -28,6 +29,8 @@ QString keyText(const QString& stored)
 
 bool beginsWithAny(const QString& upperExpr, const QStringList& keys)
 {
+    if (keys.isEmpty())
+        return true;
     for (const QString& key : keys)
         if (upperExpr.startsWith(key))
             return true;
@@ -80,6 +83,11 @@ struct Applier {
             setColour(layout, col::fillred, col::fillgreen, col::fillblue, theme, *rule.fill);
         if (rule.pen)
             setColour(layout, col::penred, col::pengreen, col::penblue, theme, *rule.pen);
+        if (rule.fixedPen) {
+            setNumber(layout, col::penred, rule.fixedPen->red);
+            setNumber(layout, col::pengreen, rule.fixedPen->green);
+            setNumber(layout, col::penblue, rule.fixedPen->blue);
+        }
         if (!rule.penSizeField.isEmpty())
             setNumber(layout, col::pensize, theme.number(rule.penSizeField));
         else if (rule.penSize)
@@ -89,32 +97,49 @@ struct Applier {
     }
 };
 
-bool matchesUpper(const Rule& rule, int kind, int code, const QString& upperExpr)
+// `comment` is only read for rule sets that ask for it.
+bool matchesUpper(const Rule& rule, int kind, int code, const QString& upperExpr,
+                  const std::function<QString()>& upperComment)
 {
     if (const auto* text = std::get_if<TextRule>(&rule))
-        return kind == int(text->kind) && beginsWithAny(upperExpr, text->keys);
+        return kind == int(text->kind) && (!text->code || *text->code == code)
+               && beginsWithAny(upperExpr, text->keys);
     const auto& shape = std::get<ShapeRule>(rule);
     if (kind != int(shape.kind))
         return false;
-    return shape.kind != ObjectKind::Rectangle || !shape.role || *shape.role == code;
+    if (shape.kind == ObjectKind::Rectangle && shape.role && *shape.role != code)
+        return false;
+    return shape.commentPrefix.isEmpty() || upperComment().startsWith(shape.commentPrefix);
+}
+
+bool readsComments(const RuleSet& rules)
+{
+    for (const Rule& rule : rules.rules)
+        if (const auto* shape = std::get_if<ShapeRule>(&rule); shape && !shape->commentPrefix.isEmpty())
+            return true;
+    return false;
 }
 
 }  // namespace
 
-bool matches(const Rule& rule, int kind, int code, const QString& expr)
+bool matches(const Rule& rule, int kind, int code, const QString& expr, const QString& comment)
 {
-    return matchesUpper(rule, kind, code, keyText(expr));
+    return matchesUpper(rule, kind, code, keyText(expr), [&] { return comment.toUpper(); });
 }
 
 void applyRules(tables::Table& layout, const RuleSet& rules, const StylingRows& rows)
 {
     const Applier apply{layout, rows};
+    const bool comments = readsComments(rules);
     layout.forEach([&](tables::Table& row) {
         const int kind = row.integer(col::objtype);
         const int code = row.integer(col::objcode);
         const QString expr = keyText(row.text(col::expr));
+        // Read once per row, before any rule writes to it.
+        const QString comment = comments ? row.text(col::comment).toUpper() : QString();
+        const auto upperComment = [&] { return comment; };
         for (const Rule& rule : rules.rules) {
-            if (matchesUpper(rule, kind, code, expr))
+            if (matchesUpper(rule, kind, code, expr, upperComment))
                 std::visit(apply, rule);
         }
     });

@@ -34,10 +34,16 @@ struct TextStyleFields {
 // Objects of `kind` whose upper-cased expression begins with one of `keys`
 // get `fontsize`, `fontface`, `fontstyle` and the pen colour from `fields`.
 struct TextRule {
-    QStringList keys;  // upper case; blanks count
+    QStringList keys;  // upper case; blanks count; none: every expression
     report::ObjectKind kind = report::ObjectKind::Field;
     ValueRow from = ValueRow::Theme;
     TextStyleFields fields;
+    std::optional<int> code;  // the `objcode` the object must carry; empty matches any
+};
+
+// A colour written as it stands, not read from a row.
+struct FixedColour {
+    int red = 0, green = 0, blue = 0;
 };
 
 // Rectangles of a role code (`objcode`), or every line, get colours and
@@ -45,8 +51,10 @@ struct TextRule {
 struct ShapeRule {
     report::ObjectKind kind = report::ObjectKind::Rectangle;
     std::optional<int> role;  // rectangles only; empty matches any
+    QString commentPrefix;    // upper case; the upper-cased `comment` must begin with it
     std::optional<ColourFields> fill;
     std::optional<ColourFields> pen;
+    std::optional<FixedColour> fixedPen;  // written after `pen`
     QString penSizeField;             // a theme field that gives `pensize`
     std::optional<double> penSize;    // or a fixed one
     std::optional<int> offset;
@@ -72,8 +80,8 @@ struct StylingRows {
 // not written again.
 void applyRules(tables::Table& layout, const RuleSet& rules, const StylingRows& rows);
 
-// Whether a rule recognises a layout object of `kind`, role code `code` and
-// expression `expr` (as stored; it is upper-cased here).
-bool matches(const Rule& rule, int kind, int code, const QString& expr);
+// Whether a rule recognises a layout object of `kind`, role code `code`,
+// expression `expr` and comment `comment` (as stored; upper-cased here).
+bool matches(const Rule& rule, int kind, int code, const QString& expr, const QString& comment = {});
 
 }  // namespace orl::reports

@@ -23,6 +23,10 @@ inline const ColourFields pageBorder{"bordercolr", "bordercolg", "bordercolb"};
 inline const ColourFields datesBackground{"datesbackr", "datesbackg", "datesbackb"};
 inline const ColourFields pictureBorder{"imagebordr", "imagebordg", "imagebordb"};
 
+// The photo book's page texts and the rectangle behind a message text.
+inline const TextStyleFields bookText{"booktexts", "booktextt", "booktextx", {"booktextr", "booktextg", "booktextb"}};
+inline const ColourFields messageBoxFill{"cardrecr", "cardrecg", "cardrecb"};
+
 // `cwallimages`: the font and colour of the page's four corner texts.
 inline const TextStyleFields wallCornerTexts{"wl_fsize", "wl_fname", "wl_ftype", {"wl_r", "wl_g", "wl_b"}};
 
