@@ -271,6 +271,22 @@ void SampleProject::prepareBackCover()
     calendar::restrictToProject(hostTable(session, "phonenumbers"), "calname", kProject);
 }
 
+void SampleProject::prepareBookPage()
+{
+    tables::Table& book = hostTable(session, "cbook");
+    if (!goToRow(book, "it_calname", kProject, "xpage", 2)) {
+        QVariantMap row{{"it_calname", kProject}, {"xpage", 2}, {"layout", "D7"}, {"it_theme", "Pool"}};
+        for (int k = 1; k <= 9; ++k) {
+            row.insert(QStringLiteral("it_img%1").arg(k), wallPicture(k, k));
+            row.insert(QStringLiteral("caption%1").arg(k), QStringLiteral("Garden photo %1").arg(k));
+        }
+        row.insert("caption1", "By the pond\r\nin the morning");
+        book.appendValues(row);
+        ASSERT_TRUE(goToRow(book, "it_calname", kProject, "xpage", 2));
+    }
+    ASSERT_TRUE(makeThemeCurrent(book.trimmed("it_theme")));
+}
+
 QString SampleProject::writePdf(const QString& layout, const RuleSet* rules, const QString& pageCode)
 {
     if (rules)

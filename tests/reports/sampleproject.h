@@ -55,6 +55,9 @@ protected:
     void prepareAnnual();
     void prepareCdMonth(int month);
     void prepareBackCover();
+    // A photo book page with nine photos and nine captions, one of two
+    // lines, and its theme current.
+    void prepareBookPage();
     bool makeThemeCurrent(const QString& name);
 
     // Restyles `layout` with `rules` (none: as its file holds it) and runs

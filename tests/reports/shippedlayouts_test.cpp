@@ -41,7 +41,7 @@ QString pdfInfoPageSize(const QString& pdf)
 
 struct LayoutRun {
     QString layout;
-    int kind;  // 0 wall month (March), 1 annual, 2 CD month (March), 3 back cover, 4 CD back
+    int kind;  // 0 wall month (March), 1 annual, 2 CD month (March), 3 back cover, 4 CD back, 5 book page
     const RuleSet* rules;
     const char* pageCode;
 };
@@ -56,6 +56,7 @@ protected:
         case 2: prepareCdMonth(3); break;
         case 3: prepareBackCover(); break;
         case 4: prepareCdMonth(3); calendar::replacethemcd(month); break;
+        case 5: prepareBookPage(); break;
         }
         return writePdf(r.layout, r.rules, r.pageCode);
     }
@@ -77,10 +78,12 @@ TEST_F(ShippedLayouts, EveryLayoutRunsForTheSampleProjectWithoutAFault)
             runs.push_back({n, 3, &annualRuleSet(), ""});
         else if (name.startsWith("annual"))
             runs.push_back({n, 1, &annualRuleSet(), name == "annual2" ? "1" : ""});
+        else if (name.startsWith("book"))
+            runs.push_back({n, 5, &bookRuleSet(), ""});
         else
             runs.push_back({n, 3, nullptr, ""});
     }
-    ASSERT_EQ(runs.size(), 43u);
+    ASSERT_EQ(runs.size(), 43u + 32u);
     std::map<QString, QString> pdfs;
     for (const LayoutRun& r : runs) {
         const QString pdf = runOne(r);
@@ -103,6 +106,8 @@ TEST_F(ShippedLayouts, EveryLayoutRunsForTheSampleProjectWithoutAFault)
         {"phonedirectory", {"Phone Number Directory", "(555) 555-0101", "Place of Worship:", "Grandma Rose"}},
         {"backcovertext", {"Notes", "Thank you for a wonderful year"}},
         {"backcover3column", {"Plant the seeds.", "Water in the morning.", "Gather the harvest."}},
+        {"book28", {"By the pond in the morning", "Garden photo 2", "Garden photo 9"}},
+        {"book32", {"By the pond in the morning"}},
     };
     for (const auto& [layout, texts] : printed) {
         QProcess reader;
@@ -114,6 +119,7 @@ TEST_F(ShippedLayouts, EveryLayoutRunsForTheSampleProjectWithoutAFault)
     }
     EXPECT_EQ(pdfInfoPageSize(pdfs["cdcalendarpdf"]), "344.664 x 398.664 pts");
     EXPECT_EQ(pdfInfoPageSize(pdfs["annual1"]), "792 x 1224 pts");
+    EXPECT_EQ(pdfInfoPageSize(pdfs["book1"]), "792 x 612 pts (letter)");
 }
 
 // The annual imprint's one picture: the logo beside the lines, or, when line
