@@ -38,7 +38,7 @@ struct TextRule {
     report::ObjectKind kind = report::ObjectKind::Field;
     ValueRow from = ValueRow::Theme;
     TextStyleFields fields;
-    std::optional<int> code;  // the `objcode` the object must carry; empty matches any
+    std::optional<int> code = std::nullopt;  // the `objcode` the object must carry; empty matches any
 };
 
 // A colour written as it stands, not read from a row.
