@@ -74,7 +74,21 @@ std::uint32_t MemoFile::nextFreeOnDisk() const
     const qint64 blocksOnDisk = (file_.size() + blockSize - 1) / blockSize;
     std::uint32_t next = header.size() == 4 ? qFromLittleEndian<quint32>(header.constData()) : 1;
     // Never trust a next-free block that would overwrite texts already there.
-    return std::max<std::uint32_t>({next, std::uint32_t(blocksOnDisk), 1});
+    return std::max<std::uint32_t>({next, std::uint32_t(blocksOnDisk), keepClear_ + 1, 1});
+}
+
+std::optional<std::pair<qint64, qint64>> MemoFile::countedAt(qint64 offset) const
+{
+    if (format_ == dbf::MemoFormat::DbaseThree)
+        return std::nullopt;
+    const QByteArray head = file_.readAt(offset, 8);
+    if (head.size() < 8)
+        return std::pair<qint64, qint64>{offset + 8, 0};
+    if (format_ == dbf::MemoFormat::FoxPro)
+        return std::pair<qint64, qint64>{offset + 8, qFromBigEndian<quint32>(head.constData() + 4)};
+    if (format_ == dbf::MemoFormat::DbaseFour && head.startsWith(QByteArrayView("\xFF\xFF\x08\x00", 4)))
+        return std::pair<qint64, qint64>{offset + 8, qint64(qFromLittleEndian<quint32>(head.constData() + 4)) - 8};
+    return std::nullopt;  // written the dBase III way
 }
 
 QByteArray MemoFile::read(std::uint32_t block) const
@@ -82,21 +96,41 @@ QByteArray MemoFile::read(std::uint32_t block) const
     if (block == 0)
         return {};
     const qint64 offset = qint64(block) * blockBytes_;
-    switch (format_) {
-    case dbf::MemoFormat::FoxPro: {
-        const QByteArray head = file_.readAt(offset, 8);
-        return head.size() < 8 ? QByteArray() : readCounted(offset + 8, qFromBigEndian<quint32>(head.constData() + 4));
-    }
-    case dbf::MemoFormat::DbaseFour: {
-        const QByteArray head = file_.readAt(offset, 8);
-        if (head.startsWith(QByteArrayView("\xFF\xFF\x08\x00", 4)))
-            return readCounted(offset + 8, qint64(qFromLittleEndian<quint32>(head.constData() + 4)) - 8);
-        return readEnded(offset);  // written the dBase III way
-    }
-    case dbf::MemoFormat::DbaseThree:
-        break;
-    }
-    return readEnded(offset);
+    if (const auto counted = countedAt(offset))
+        return readCounted(counted->first, counted->second);
+    return readEnded(offset).text;
+}
+
+std::uint32_t MemoFile::blocksHeld() const
+{
+    return std::uint32_t(std::min<qint64>((file_.size() + blockBytes_ - 1) / blockBytes_, 0xFFFFFFFFll));
+}
+
+bool MemoFile::endsWithin(std::uint32_t block) const
+{
+    const qint64 offset = qint64(block) * blockBytes_;
+    if (const auto counted = countedAt(offset))
+        return counted->first + std::max<qint64>(0, counted->second) <= file_.size();
+    return readEnded(offset).ended;
+}
+
+bool MemoFile::holdsCountedBlocks() const
+{
+    if (format_ == dbf::MemoFormat::FoxPro)
+        return true;
+    const QByteArray header = file_.readAt(0, 4);
+    const qint64 counted = header.size() == 4 ? qFromLittleEndian<quint32>(header.constData()) : 1;
+    // The last text need not fill its block.
+    return (counted - 1) * blockBytes_ < std::max<qint64>(file_.size(), blockBytes_);
+}
+
+void MemoFile::keepClearUpTo(std::uint32_t block)
+{
+    // A wild block number far past the end is not kept clear: the file
+    // would grow by its distance.
+    constexpr qint64 kFarthest = 65536;
+    if (qint64(block) * blockBytes_ <= file_.size() + kFarthest * blockSize)
+        keepClear_ = std::max(keepClear_, block);
 }
 
 QByteArray MemoFile::readCounted(qint64 offset, qint64 length) const
@@ -105,19 +139,23 @@ QByteArray MemoFile::readCounted(qint64 offset, qint64 length) const
     return length <= 0 ? QByteArray() : file_.readAt(offset, std::min(length, std::max<qint64>(0, file_.size() - offset)));
 }
 
-QByteArray MemoFile::readEnded(qint64 offset) const
+MemoFile::Ended MemoFile::readEnded(qint64 offset) const
 {
-    // Most texts fit one block: read one, then twice as much each time.
+    // Most texts fit one block: read one, then twice as much each time. A
+    // zero byte ends a text too: the gap a damaged file leaves holds no text.
     QByteArray text;
     qint64 want = blockSize;
     while (true) {
         const QByteArray chunk = file_.readAt(offset, want);
-        const qsizetype end = chunk.indexOf(memoEnd);
+        qsizetype end = chunk.indexOf(memoEnd);
+        const qsizetype zero = chunk.left(end < 0 ? chunk.size() : end).indexOf('\0');
+        if (zero >= 0)
+            end = zero;
         if (end >= 0)
-            return text + chunk.left(end);
+            return {text + chunk.left(end), true};
         text += chunk;
         if (chunk.size() < want)
-            return text;  // a text without its end mark ends with the file
+            return {text, false};  // a text without its end mark ends with the file
         offset += chunk.size();
         want = std::min<qint64>(want * 2, blockSize * 64);
     }

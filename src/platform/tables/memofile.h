@@ -13,6 +13,8 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace orl::tables {
 
@@ -33,18 +35,38 @@ public:
     const QString& path() const { return file_.path(); }
     // The text of a block; empty when the block is 0 or lies past the end.
     QByteArray read(std::uint32_t block) const;
+
+    // What a table's check for damage asks: whether a block lies inside the
+    // file, whether the text there ends inside it, and whether the file
+    // holds every block its header counts (files of our own kind only).
+    // The blocks the file holds, a last part-block included: a block lies
+    // inside the file when its number is lower.
+    std::uint32_t blocksHeld() const;
+    bool endsWithin(std::uint32_t block) const;
+    bool holdsCountedBlocks() const;
+    // A damaged row points at `block`, past the end: new texts go after it,
+    // so that the row never reads another row's text.
+    void keepClearUpTo(std::uint32_t block);
     // Writes the text into new blocks at the end, then the header; returns
     // its block. Safe against other processes appending to the same file.
     std::uint32_t append(const QByteArray& text);
 
 private:
     std::uint32_t nextFreeOnDisk() const;
-    QByteArray readEnded(qint64 offset) const;
+    struct Ended {
+        QByteArray text;
+        bool ended;  // false when the file ended first
+    };
+    Ended readEnded(qint64 offset) const;
     QByteArray readCounted(qint64 offset, qint64 length) const;
+    // The offset and length of a counted text; nullopt when the block is
+    // not one.
+    std::optional<std::pair<qint64, qint64>> countedAt(qint64 offset) const;
 
     io::File file_;
     dbf::MemoFormat format_ = dbf::MemoFormat::DbaseThree;
     qint64 blockBytes_ = blockSize;
+    std::uint32_t keepClear_ = 0;
 };
 
 }  // namespace orl::tables

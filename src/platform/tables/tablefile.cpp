@@ -206,8 +206,7 @@ void TableFile::load()
     const qint64 complete = body / layout_.recordLength;
     count_ = layout_.recordCount;
     if (complete < qint64(count_)) {
-        damage_ = QStringLiteral("Table %1 is damaged: its header counts %2 rows but the file holds %3 complete rows")
-                      .arg(path_).arg(count_).arg(complete);
+        addDamage(QStringLiteral("its header counts %1 rows but the file holds %2 complete rows").arg(count_).arg(complete));
         count_ = std::uint32_t(complete);
     }
     records_ = file_.readAt(layout_.headerLength, qint64(count_) * layout_.recordLength);
@@ -225,6 +224,7 @@ void TableFile::load()
             throw TableError(QStringLiteral("Table %1 has memo fields but its memo file %2 is missing")
                                  .arg(path_, memoPath).toStdString());
         memo_ = MemoFile(io::File::open(memoPath), layout_.memoFormat());
+        checkMemoBlocks();
     }
     loadTags();
 }

@@ -48,7 +48,7 @@ public:
     // Bumped by pack and zap: record numbers have changed.
     std::uint64_t generation() const { return generation_; }
     // Empty for a sound file; otherwise what is wrong with a file that could
-    // still be read (rows missing at its end).
+    // still be read (rows missing at its end, memo texts that cannot be read).
     const QString& damage() const { return damage_; }
 
     int recCount() const { return int(count_); }
@@ -105,6 +105,10 @@ private:
     void rebuildTags();
     void loadTags();
     std::vector<QByteArray> memoTextsOf(const QByteArray& records, std::uint32_t rows) const;
+    // Rows whose memo block number is not a number or points outside the
+    // memo file, and a memo file cut short, count as damage of the table.
+    void checkMemoBlocks();
+    void addDamage(const QString& what);
 
     QString path_;
     OpenMode mode_;

@@ -130,6 +130,86 @@ TEST_F(Damage, TheSetsReporterIsToldOncePerDamagedFile)
     EXPECT_EQ(told.size(), 2);
 }
 
+// The memo file holds blocks 1 to 5, one text each ("month 1" ...); each
+// row's block number lies at byte 16 of its record.
+TEST_F(Damage, MemoTextsThatCannotBeReadAreDamageAndTheOthersStillRead)
+{
+    const QString memoPath = dir.file("cdata.dbt");
+    QFile memo(memoPath);
+    ASSERT_TRUE(memo.open(QIODevice::ReadOnly));
+    const QByteArray goodMemo = memo.readAll();
+    memo.close();
+    ASSERT_EQ(goodMemo.size(), 6 * 512);
+    auto setBlock = [](QByteArray& table, int row, const QByteArray& stored) {
+        table.replace(161 + 26 * (row - 1) + 16, 10, stored.rightJustified(10, ' '));
+    };
+    struct MemoCase {
+        const char* name;
+        std::function<void(QByteArray& table, QByteArray& memo)> damage;
+        std::map<int, QString> lost;  // rows whose text reads otherwise, and what they read
+        QStringList says;
+    };
+    const MemoCase cases[] = {
+        {"memo file cut inside row 4's text", [](QByteArray&, QByteArray& m) { m.truncate(4 * 512 + 3); }, {{4, "mon"}, {5, ""}},
+         {"1 memo text cannot be read (row 5, field note: its memo block 5 lies past the end of the memo file)",
+          "the memo file ends inside the text of row 4, field note"}},
+        {"memo file cut after its last text's block", [](QByteArray&, QByteArray& m) { m.truncate(5 * 512); }, {{5, ""}},
+         {"row 5, field note: its memo block 5 lies past the end"}},
+        {"block number out of range", [&](QByteArray& t, QByteArray&) { setBlock(t, 3, "999"); }, {{3, ""}},
+         {"row 3, field note: its memo block 999 lies past the end of the memo file"}},
+        {"block number not a number", [&](QByteArray& t, QByteArray&) { setBlock(t, 2, "12x!"); }, {{2, ""}},
+         {"row 2, field note: its memo block number \"12x!\" is not a number"}},
+        {"two rows out of range", [&](QByteArray& t, QByteArray&) { setBlock(t, 1, "7"); setBlock(t, 5, "4000000000"); },
+         {{1, ""}, {5, ""}}, {"2 memo texts cannot be read (first row 1, field note"}},
+        {"header counting blocks the file lacks",
+         [](QByteArray&, QByteArray& m) { qToLittleEndian<quint32>(40, m.data()); }, {},
+         {"the memo file is shorter than the blocks its header counts"}},
+    };
+    for (const MemoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray table = good;
+        QByteArray memoBytes = goodMemo;
+        c.damage(table, memoBytes);
+        writeFile(table);
+        QFile memoFile(memoPath);
+        ASSERT_TRUE(memoFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        memoFile.write(memoBytes);
+        memoFile.close();
+
+        QStringList told;
+        Session session({dir.path()});
+        session.setDamageReporter([&](const QString& message) { told << message; });
+        Table& t = session.open("cdata");
+        ASSERT_EQ(told.size(), 1) << "a damaged memo file is the table's damage";
+        EXPECT_TRUE(told[0].startsWith("Table " + path + " is damaged: ")) << told[0].toStdString();
+        for (const QString& says : c.says)
+            EXPECT_TRUE(told[0].contains(says)) << told[0].toStdString();
+        EXPECT_EQ(t.count(), 5);
+        for (int row = 1; row <= 5; ++row) {
+            t.go(row);
+            EXPECT_EQ(t.integer("mo"), row);
+            EXPECT_EQ(t.text("note"), c.lost.contains(row) ? c.lost.at(row) : QStringLiteral("month %1").arg(row)) << row;
+        }
+
+        // New texts go where no damaged row points: after a reopen the
+        // lost rows still read blank, not the new text.
+        t.go(1);
+        t.replace("note", "changed text");
+        t.appendValues({{"calname", "Bob"}, {"mo", 6}, {"note", "a new row"}});
+        session.closeAll();
+        Session again({dir.path()});
+        Table& reread = again.open("cdata");
+        for (int row = 2; row <= 5; ++row) {
+            reread.go(row);
+            EXPECT_EQ(reread.text("note"), c.lost.contains(row) ? c.lost.at(row) : QStringLiteral("month %1").arg(row)) << row;
+        }
+        reread.go(1);
+        EXPECT_EQ(reread.text("note"), "changed text");
+        reread.go(6);
+        EXPECT_EQ(reread.text("note"), "a new row");
+    }
+}
+
 TEST_F(Damage, AMissingMemoFileIsNamed)
 {
     QFile::remove(dir.file("cdata.dbt"));
