@@ -4,6 +4,7 @@
 #include "platform/catalog/seeding.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/settings.h"
+#include "platform/report/typefaces.h"
 #include "platform/tables/table.h"
 #include "platform/ui/qtservices.h"
 #include "shell/starter.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     // The end of the run is the shell's to decide (File, Exit or shutit).
     app.setQuitOnLastWindowClosed(false);
     useProgramLook(app);
+    // Screens show the theme faces in the families the pages print them in.
+    orl::report::installTypefaceSubstitutions();
 
     orl::ui::QtServices services;
 #ifdef ORLENDA_WEBENGINE

@@ -14,6 +14,9 @@ class TextItem : public PageItem {
 public:
     TextItem(LayoutObject object, QString text) : PageItem(std::move(object)), text_(std::move(text)) {}
     const QString& text() const { return text_; }
+    // The size (in the device's points) at which the text fits its box on
+    // this painter, alone; a fit group prints at the smallest of its own.
+    double fittedSize(QPainter& painter, const PaintContext& context) const;
     void paint(QPainter& painter, const PaintContext& context) const override;
 
 private:

@@ -26,6 +26,9 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 // `halign`
 enum class Alignment { Left = 0, Right = 1, Centre = 2 };
 
+// `valign`: where the lines of a text stand in its box.
+enum class VerticalAlignment { Top = 0, Middle = 1, Bottom = 2 };
+
 // `picscale`
 enum class PictureScaling {
     Clip = 0,            // fills the box keeping proportions; what overflows is cut off
@@ -52,11 +55,27 @@ struct LayoutObject {
     PictureScaling scaling = PictureScaling::Clip;
     int curvature = 0;        // 0 square corners .. 99 ends fully round
     bool filled = false;      // rectangles only
+    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
+    // A text that does not fit its box shrinks down to this size (points;
+    // 0: the engine's floor), then ends at a word with an ellipsis.
+    double minFontSize = 0;
+    // The stored size times this is printed (0 counts as 1): a layout sets
+    // a theme's size larger or smaller for its own page.
+    double sizeScale = 0;
+    // Texts of one page with the same group print at one size: the size
+    // that fits the longest of them.
+    QString fitGroup;
+    // When set, the object is drawn only while this expression gives a
+    // text that is not blank (a grid cell outside the month).
+    QString showIf;
 };
 
 struct Layout {
     QString name;             // the file's base name, used in reports
     QSize pageSize;           // units
+    // The bleed included in the page size on every side (units); the trim
+    // lies this far inside the page's edges.
+    int bleed = 0;
     std::vector<LayoutObject> objects;  // page row excluded, file order kept
 };
 

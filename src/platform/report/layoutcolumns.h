@@ -30,5 +30,11 @@ inline const QString wordwrap = QStringLiteral("wordwrap");
 inline const QString picscale = QStringLiteral("picscale");
 inline const QString curvature = QStringLiteral("curvature");
 inline const QString filled = QStringLiteral("filled");
+inline const QString valign = QStringLiteral("valign");
+inline const QString minsize = QStringLiteral("minsize");
+inline const QString sizescale = QStringLiteral("sizescale");
+inline const QString fitgroup = QStringLiteral("fitgroup");
+inline const QString showif = QStringLiteral("showif");
+inline const QString bleed = QStringLiteral("bleed");
 
 }  // namespace orl::report::col

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 namespace orl::report {
@@ -52,6 +53,12 @@ tables::Schema makeSchema()
         number(col::picscale, 1),
         number(col::curvature, 2),
         Field{col::filled, FieldType::Logical, 1, 0},
+        number(col::valign, 1),
+        number(col::minsize, 5, 2),
+        number(col::sizescale, 5, 2),
+        Field{col::fitgroup, FieldType::Text, 20, 0},
+        Field{col::showif, FieldType::Text, 80, 0},
+        number(col::bleed, 8),  // on the page row
     };
     return s;
 }
@@ -82,6 +89,17 @@ LayoutObject objectOf(const tables::Table& t)
     o.scaling = PictureScaling(std::clamp(t.integer(col::picscale), 0, 2));
     o.curvature = t.integer(col::curvature);
     o.filled = t.logical(col::filled);
+    // Files written before these columns existed print as they always did.
+    if (t.hasField(col::valign))
+        o.verticalAlignment = VerticalAlignment(std::clamp(t.integer(col::valign), 0, 2));
+    if (t.hasField(col::minsize))
+        o.minFontSize = t.number(col::minsize);
+    if (t.hasField(col::sizescale))
+        o.sizeScale = t.number(col::sizescale);
+    if (t.hasField(col::fitgroup))
+        o.fitGroup = t.trimmed(col::fitgroup);
+    if (t.hasField(col::showif))
+        o.showIf = t.trimmed(col::showif);
     return o;
 }
 
@@ -112,6 +130,11 @@ QVariantMap rowOf(const LayoutObject& o)
         {col::picscale, int(o.scaling)},
         {col::curvature, o.curvature},
         {col::filled, o.filled},
+        {col::valign, int(o.verticalAlignment)},
+        {col::minsize, o.minFontSize},
+        {col::sizescale, o.sizeScale},
+        {col::fitgroup, o.fitGroup},
+        {col::showif, o.showIf},
     };
 }
 
@@ -182,8 +205,11 @@ Layout readLayout(const QString& path)
         table.forEach([&](tables::Table& row) {
             LayoutObject object = objectOf(row);
             if (object.kind == int(ObjectKind::Page)) {
-                if (!hasPage)
+                if (!hasPage) {
                     layout.pageSize = object.geometry.size();
+                    if (row.hasField(col::bleed))
+                        layout.bleed = std::max(0, row.integer(col::bleed));
+                }
                 hasPage = true;
             } else {
                 layout.objects.push_back(std::move(object));
@@ -211,7 +237,9 @@ void writeLayout(const QString& path, const Layout& layout)
             LayoutObject page;
             page.kind = int(ObjectKind::Page);
             page.geometry = QRect(QPoint(0, 0), layout.pageSize);
-            table.appendValues(rowOf(page));
+            QVariantMap pageRow = rowOf(page);
+            pageRow.insert(col::bleed, layout.bleed);
+            table.appendValues(pageRow);
             for (const LayoutObject& object : layout.objects)
                 table.appendValues(rowOf(object));
         }

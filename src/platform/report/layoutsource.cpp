@@ -298,6 +298,22 @@ const std::map<QString, Setter>& setters()
                  {QStringLiteral("left"), Alignment::Left}, {QStringLiteral("right"), Alignment::Right},
                  {QStringLiteral("centre"), Alignment::Centre}, {QStringLiteral("center"), Alignment::Centre}}); }}},
         {QStringLiteral("wrap"), {kText, [](SourceObject& o, const Attribute&, const Statement&) { o.object.wordWrap = true; }}},
+        {QStringLiteral("valign"), {kText, [](SourceObject& o, const Attribute& a, const Statement& s) {
+             o.object.verticalAlignment = parseChoice<VerticalAlignment>(a, s, {
+                 {QStringLiteral("top"), VerticalAlignment::Top}, {QStringLiteral("middle"), VerticalAlignment::Middle},
+                 {QStringLiteral("bottom"), VerticalAlignment::Bottom}}); }}},
+        {QStringLiteral("minsize"), {kText, [](SourceObject& o, const Attribute& a, const Statement& s) {
+             o.object.minFontSize = parseNumber(a, s, 1, 999); }}},
+        {QStringLiteral("grow"), {kText, [](SourceObject& o, const Attribute& a, const Statement& s) {
+             o.object.sizeScale = parseNumber(a, s, 0.25, 9); }}},
+        {QStringLiteral("fit"), {kText, [](SourceObject& o, const Attribute& a, const Statement& s) {
+             if (a.value.trimmed().isEmpty() || a.value.size() > 20)
+                 s.fail(QStringLiteral("fit= names a group of up to 20 characters"));
+             o.object.fitGroup = a.value.trimmed(); }}},
+        {QStringLiteral("showif"), {kAll, [](SourceObject& o, const Attribute& a, const Statement& s) {
+             if (a.value.size() > 80)
+                 s.fail(QStringLiteral("showif= holds up to 80 characters"));
+             o.object.showIf = a.value.trimmed(); }}},
         {QStringLiteral("fill"), {kRect, [](SourceObject& o, const Attribute& a, const Statement& s) {
              o.object.fill = parseColour(a, s); }}},
         {QStringLiteral("filled"), {kRect, [](SourceObject& o, const Attribute&, const Statement&) { o.object.filled = true; }}},
@@ -384,8 +400,13 @@ private:
             if (w <= 0 || h <= 0)
                 s.fail(QStringLiteral("the page needs a width and a height above 0"));
             out_.pageSize = QSize(w, h);
-            if (!s.attributes.empty())
-                s.fail(QStringLiteral("\"page\" takes no settings"));
+            for (const Attribute& a : s.attributes) {
+                if (a.key != QLatin1String("bleed") || a.flag)
+                    s.fail(QStringLiteral("\"page\" takes only bleed=<length>"));
+                out_.bleed = parseExtent(a.value, 0, s);
+                if (out_.bleed < 0 || 2 * out_.bleed >= std::min(w, h))
+                    s.fail(QStringLiteral("the bleed must leave a page inside it"));
+            }
         } else if (s.keyword == QLatin1String("style")) {
             const QString name = s.positional[0].toLower();
             if (styles_.count(name))
@@ -454,11 +475,20 @@ private:
             placeIncluded(raw, parent, vars);
             return;
         }
-        const Statement s = substituted(raw, vars);
-        if (s.keyword == QLatin1String("grid")) {
-            placeGrid(s, raw.children, parent, vars);
+        if (raw.keyword == QLatin1String("grid")) {
+            // showif= is replaced in each cell, where {n} names the cell.
+            Statement grid = raw;
+            QString showIf;
+            std::erase_if(grid.attributes, [&](const Attribute& a) {
+                if (a.key != QLatin1String("showif"))
+                    return false;
+                showIf = a.value;
+                return true;
+            });
+            placeGrid(substituted(grid, vars), raw.children, parent, vars, showIf);
             return;
         }
+        const Statement s = substituted(raw, vars);
         const ObjectKind kind = kindOf(s.keyword);
         if (kind == ObjectKind::Page)
             s.fail(QStringLiteral("\"%1\" belongs at the top of the layout").arg(s.keyword));
@@ -487,6 +517,8 @@ private:
             setter->second.set(o, a, s);
             orientationGiven = orientationGiven || a.key == QLatin1String("orientation");
         }
+        if (o.object.showIf.isEmpty() && !cellShowIf_.empty())
+            o.object.showIf = cellShowIf_.back();
         checkObject(o, kind, s);
         if (kind == ObjectKind::Picture && !orientationGiven)
             o.orientation = o.object.geometry.height() > o.object.geometry.width() ? Orientation::Portrait
@@ -506,10 +538,12 @@ private:
                 s.fail(QStringLiteral("the expression \"%1\" is wrong: %2")
                            .arg(o.object.expr, e.evaluate(nullptr, nullptr).error));
         }
+        if (!o.object.showIf.isEmpty() && !Expression::parse(o.object.showIf).parsed())
+            s.fail(QStringLiteral("the expression \"%1\" of showif= is wrong").arg(o.object.showIf));
     }
 
     void placeGrid(const Statement& s, const std::vector<Statement>& children, const QRect& parent,
-                   const Variables& outer)
+                   const Variables& outer, const QString& showIf)
     {
         static const QStringList known{QStringLiteral("cols"), QStringLiteral("rows"), QStringLiteral("cells"),
                                        QStringLiteral("values"), QStringLiteral("name"), QStringLiteral("lines"),
@@ -535,6 +569,7 @@ private:
         auto edge = [](int start, int length, int parts, int k) {
             return start + int(std::lround(double(length) * k / parts));
         };
+        std::vector<QString> cellShowIfs;
         for (int n = 1; n <= cells; ++n) {
             const int row = (n - 1) / cols + 1;
             const int col = (n - 1) % cols + 1;
@@ -553,17 +588,30 @@ private:
                 set(QStringLiteral("value"), values[n - 1].trimmed());
             else
                 vars.erase(QStringLiteral("value"));
+            // Every object of the cell is drawn only while the cell's own
+            // expression is not blank.
+            if (!showIf.isEmpty()) {
+                cellShowIfs.push_back(substitute(showIf, vars, s).trimmed());
+                if (cellShowIfs.back().size() > 80)
+                    s.fail(QStringLiteral("showif= holds up to 80 characters"));
+                cellShowIf_.push_back(cellShowIfs.back());
+            }
             for (const Statement& child : children) {
                 if (inRange(child, n))
                     place(child, cell, vars);
             }
+            if (!showIf.isEmpty())
+                cellShowIf_.pop_back();
         }
-        if (s.find(QStringLiteral("lines")))
-            gridLines(s, box, cols, rows, edge);
+        if (s.find(QStringLiteral("lines"))) {
+            if (!showIf.isEmpty())
+                cellFrames(s, box, cols, rows, cells, cellShowIfs, edge);
+            else
+                gridLines(s, box, cols, rows, edge);
+        }
     }
 
-    template <typename Edge>
-    void gridLines(const Statement& s, const QRect& box, int cols, int rows, Edge edge)
+    static SourceObject gridLine(const Statement& s)
     {
         SourceObject line = defaultsFor(ObjectKind::Line);
         line.object.penSize = 0.5;
@@ -573,6 +621,34 @@ private:
             line.object.penSize = parseNumber(*a, s, 0, 99);
         if (const Attribute* a = s.find(QStringLiteral("linecolor")))
             line.object.pen = parseColour(*a, s);
+        return line;
+    }
+
+    // With showif= each cell has its own four edges, drawn with the cell,
+    // so a cell left out leaves no frame behind.
+    template <typename Edge>
+    void cellFrames(const Statement& s, const QRect& box, int cols, int rowCount, int cells,
+                    const std::vector<QString>& showIfs, Edge edge)
+    {
+        SourceObject line = gridLine(s);
+        for (int n = 1; n <= cells; ++n) {
+            const int row = (n - 1) / cols, col = (n - 1) % cols;
+            const int left = edge(box.x(), box.width(), cols, col), right = edge(box.x(), box.width(), cols, col + 1);
+            const int top = edge(box.y(), box.height(), rowCount, row);
+            const int bottom = edge(box.y(), box.height(), rowCount, row + 1);
+            line.object.showIf = showIfs[size_t(n - 1)];
+            for (const QRect& g : {QRect(left, top, right - left, 0), QRect(left, bottom, right - left, 0),
+                                   QRect(left, top, 0, bottom - top), QRect(right, top, 0, bottom - top)}) {
+                line.object.geometry = g;
+                out_.objects.push_back(line);
+            }
+        }
+    }
+
+    template <typename Edge>
+    void gridLines(const Statement& s, const QRect& box, int cols, int rows, Edge edge)
+    {
+        SourceObject line = gridLine(s);
         for (int k = 0; k <= rows; ++k) {
             line.object.geometry = QRect(box.x(), edge(box.y(), box.height(), rows, k), box.width(), 0);
             out_.objects.push_back(line);
@@ -600,6 +676,7 @@ private:
     LayoutDescription& out_;
     QString includeFolder_;
     int includeDepth_ = 0;  // of the includes being placed inside grids
+    std::vector<QString> cellShowIf_;  // the showif= of the grid cells being placed
     std::map<QString, std::vector<Attribute>> styles_;
 };
 
@@ -610,6 +687,7 @@ Layout LayoutDescription::toLayout() const
     Layout layout;
     layout.name = name;
     layout.pageSize = pageSize;
+    layout.bleed = bleed;
     int row = 2;  // the page row comes first in the file
     for (const SourceObject& o : objects) {
         layout.objects.push_back(o.object);

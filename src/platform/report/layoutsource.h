@@ -8,11 +8,12 @@
 // numbers), or carry "in", "mm", "pt"; in a grid cell also "%" of the cell,
 // elsewhere "%" of the page.
 //
-//   page 11.29in 8.79in
+//   page 11.29in 8.79in [bleed=0.145in]
 //   style day font=Arial size=9 style=bold color=0,0,0
 //   include wallstyles.inc [img=WL_IMG]    (statements of another file here,
 //                                           {img} replaced; in a grid, in every cell)
-//   label   X Y W H text="Sunday"  [font= size= style= color= align= wrap]
+//   label   X Y W H text="Sunday"  [font= size= style= color= align= wrap
+//                   valign=top|middle|bottom minsize=6 grow=1.5 fit=<group>]
 //   field   X Y W H expr=SCREEN.pickedmonth  [as label]
 //   rect    X Y W H [role=6 filled fill=r,g,b color=r,g,b pen=1 curve=20]
 //   line    X Y W H [color= pen= offset=1]     (top-left to bottom-right)
@@ -24,7 +25,9 @@
 //   end
 //
 // Every object takes use=<style>, name=<name> (for designers), role=<n>
-// (`objcode`) and comment="..." (the `comment` memo). In a grid, {n} is the
+// (`objcode`), comment="..." (the `comment` memo) and showif=<expression>
+// (drawn only while it is not blank); a grid's showif= goes to every
+// object of each cell, and its lines become each cell's own frame. In a grid, {n} is the
 // cell number (row by row, from 1), {row} and {col} its row and column,
 // {value} the cell's entry of values=; {<name>.n} and so on reach the cells
 // of an enclosing grid called <name>.
@@ -56,6 +59,7 @@ struct SourceObject {
 struct LayoutDescription {
     QString name;
     QSize pageSize;             // units
+    int bleed = 0;              // units, on every side (page ... bleed=)
     std::vector<SourceObject> objects;
 
     Layout toLayout() const;

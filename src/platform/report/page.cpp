@@ -40,7 +40,15 @@ Page runLayout(const Layout& layout, const RunValues& values, ProblemLog& proble
     Page page;
     page.layoutName = layout.name;
     page.size = layout.pageSize;
+    page.bleed = layout.bleed;
     for (const LayoutObject& object : layout.objects) {
+        if (!object.showIf.isEmpty()) {
+            LayoutObject condition = object;
+            condition.expr = object.showIf;
+            const auto shown = sources.evaluate(condition);
+            if (!shown || shown->trimmed().isEmpty())
+                continue;
+        }
         if (auto item = makeItem(object, sources))
             page.items.push_back(std::move(item));
     }
@@ -49,7 +57,18 @@ Page runLayout(const Layout& layout, const RunValues& values, ProblemLog& proble
 
 void paintPage(const Page& page, QPainter& painter, const UnitScale& scale, PictureDrawer& pictures)
 {
-    const PaintContext context{scale, pictures};
+    std::map<QString, double> groupSizes;
+    PaintContext context{scale, pictures, nullptr};
+    for (const auto& item : page.items) {
+        const auto* text = dynamic_cast<const TextItem*>(item.get());
+        if (!text || text->object().fitGroup.isEmpty())
+            continue;
+        const double size = text->fittedSize(painter, context);
+        auto [entry, added] = groupSizes.emplace(text->object().fitGroup, size);
+        if (!added)
+            entry->second = std::min(entry->second, size);
+    }
+    context.groupSizes = &groupSizes;
     for (const auto& item : page.items)
         item->paint(painter, context);
 }

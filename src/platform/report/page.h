@@ -31,10 +31,12 @@ struct RunValues {
 struct Page {
     QString layoutName;
     QSize size;  // units
+    int bleed = 0;  // units on every side; the trim lies inside
     std::vector<std::shared_ptr<const PageItem>> items;
 };
 
-// A failing expression is reported to `problems` and its object left out.
+// A failing expression is reported to `problems` and its object left out;
+// so is an object whose showif expression gives a blank text.
 Page runLayout(const Layout& layout, const RunValues& values, ProblemLog& problems);
 
 // Paints the page with its top-left corner at the painter's origin; the

@@ -5,6 +5,9 @@
 #include "platform/report/layout.h"
 #include "platform/report/units.h"
 
+#include <QString>
+#include <map>
+
 class QPainter;
 
 namespace orl::report {
@@ -14,6 +17,8 @@ class PictureDrawer;
 struct PaintContext {
     UnitScale scale;
     PictureDrawer& pictures;
+    // The one size of each fit group on this page, in the device's points.
+    const std::map<QString, double>* groupSizes = nullptr;
 };
 
 class PageItem {

@@ -11,7 +11,9 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <cmath>
 #include <exception>
+#include <string>
 #include <memory>
 #include <stdexcept>
 
@@ -47,19 +49,39 @@ void putPhoto(QPDFObjectHandle image, const QString& path)
         dict.removeKey(key);
 }
 
-void setPageSizes(QPDF& pdf, const std::vector<QSizeF>& pagePoints)
+QPDFObjectHandle rectangle(double llx, double lly, double urx, double ury)
+{
+    return QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(llx, lly, urx, ury));
+}
+
+// Qt paints from the top of a page box rounded to whole points; the page
+// content moves down by what the rounding added, so the exact box starts
+// at the origin and the top-left corner stays where it was painted.
+void setPageBoxes(QPDF& pdf, const std::vector<PageBox>& boxes)
 {
     auto pages = QPDFPageDocumentHelper(pdf).getAllPages();
-    if (pages.size() != pagePoints.size())
+    if (pages.size() != boxes.size())
         throw std::runtime_error("the file holds another number of pages than were painted");
     for (size_t i = 0; i < pages.size(); ++i) {
         QPDFObjectHandle page = pages[i].getObjectHandle();
         const QPDFObjectHandle::Rectangle box = page.getKey("/MediaBox").getArrayAsRectangle();
-        const double top = box.ury;
-        const QSizeF size = pagePoints[i];
-        page.replaceKey("/MediaBox", QPDFObjectHandle::newArray(QPDFObjectHandle::Rectangle(
-                                         box.llx, top - size.height(), box.llx + size.width(), top)));
+        const QSizeF size = boxes[i].size;
+        const double dx = -box.llx;
+        const double dy = size.height() - box.ury;
+        if (std::abs(dx) > 1e-6 || std::abs(dy) > 1e-6) {
+            const std::string shift =
+                ("q 1 0 0 1 " + QByteArray::number(dx, 'f', 4) + ' ' + QByteArray::number(dy, 'f', 4) + " cm\n")
+                    .toStdString();
+            pages[i].addPageContents(QPDFObjectHandle::newStream(&pdf, shift), true);
+            pages[i].addPageContents(QPDFObjectHandle::newStream(&pdf, "\nQ\n"), false);
+        }
+        page.replaceKey("/MediaBox", rectangle(0, 0, size.width(), size.height()));
         page.removeKey("/CropBox");
+        const double bleed = boxes[i].bleed;
+        if (bleed > 0) {
+            page.replaceKey("/BleedBox", rectangle(0, 0, size.width(), size.height()));
+            page.replaceKey("/TrimBox", rectangle(bleed, bleed, size.width() - bleed, size.height() - bleed));
+        }
     }
 }
 
@@ -92,14 +114,14 @@ void replaceStandIns(QPDF& pdf, const StandIns& standIns)
 
 }  // namespace
 
-bool finishPdf(const QString& input, const QString& output, const std::vector<QSizeF>& pagePoints,
+bool finishPdf(const QString& input, const QString& output, const std::vector<PageBox>& pageBoxes,
                const StandIns& standIns, const PdfProtection& protection, QString* error)
 {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processFile(QFile::encodeName(input).constData());
-        setPageSizes(pdf, pagePoints);
+        setPageBoxes(pdf, pageBoxes);
         replaceStandIns(pdf, standIns);
         QPDFWriter writer(pdf, QFile::encodeName(output).constData());
         if (protection.any()) {

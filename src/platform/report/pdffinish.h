@@ -1,6 +1,7 @@
 #pragma once
 // The last step of a PDF file, done with libqpdf: each page gets its exact
-// size (Qt rounds the page box to whole points), the stand-in images are
+// size with its corner at the origin (Qt rounds the page box to whole
+// points), a page that carries bleed its TrimBox and BleedBox, the stand-in images are
 // given their photos' own JPEG data, and the file is encrypted (AES-256)
 // when it has passwords.
 
@@ -18,11 +19,16 @@ struct PdfProtection {
     bool any() const { return !ownerPassword.isEmpty() || !userPassword.isEmpty(); }
 };
 
+// One page's exact size, and the bleed inside it on every side, in points.
+struct PageBox {
+    QSizeF size;
+    double bleed = 0;
+};
+
 // Reads `input`, writes `output`. False with `error` set (it never holds a
-// password) when the file could not be finished.
-// `pagePoints` holds each page's exact size in points; the page keeps its
-// top-left corner where it was painted.
-bool finishPdf(const QString& input, const QString& output, const std::vector<QSizeF>& pagePoints,
+// password) when the file could not be finished. The pages keep what was
+// painted at their top-left corners.
+bool finishPdf(const QString& input, const QString& output, const std::vector<PageBox>& pages,
                const StandIns& standIns, const PdfProtection& protection, QString* error);
 
 }  // namespace orl::report

@@ -46,7 +46,7 @@ struct PdfWriter::Open {
     std::unique_ptr<QPdfWriter> writer;
     std::unique_ptr<QPainter> painter;
     PdfPictureDrawer pictures;
-    std::vector<QSizeF> pagePoints;
+    std::vector<PageBox> pageBoxes;
     int pages = 0;
 };
 
@@ -109,7 +109,9 @@ bool PdfWriter::addPage(const Page& page)
         writer.newPage();
     }
     paintPage(page, *open_->painter, UnitScale(writer.resolution()), open_->pictures);
-    open_->pagePoints.emplace_back(unitsToPoints(units.width()), unitsToPoints(units.height()));
+    // The bleed is the layout's when the page keeps the layout's size.
+    const double bleed = units == page.size ? unitsToPoints(page.bleed) : 0.0;
+    open_->pageBoxes.push_back({QSizeF(unitsToPoints(units.width()), unitsToPoints(units.height())), bleed});
     ++open_->pages;
     return true;
 }
@@ -133,7 +135,7 @@ bool PdfWriter::finalise()
     QString error;
     if (auto finished = temporaryBeside(target_)) {
         finished->close();
-        ok = finishPdf(open->file->fileName(), finished->fileName(), open->pagePoints,
+        ok = finishPdf(open->file->fileName(), finished->fileName(), open->pageBoxes,
                        open->pictures.standIns(), protection_, &error)
              && renameOver(finished->fileName(), target_);
         if (ok)

@@ -1,14 +1,19 @@
 #include "platform/report/items.h"
 
+#include "platform/report/textfit.h"
+#include "platform/report/typefaces.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 namespace orl::report {
 
 namespace {
 constexpr double kFallbackPoints = 10.0;
-const char* const kFallbackFace = "Arial";
+// The smallest size a text shrinks to before it is shortened.
+constexpr double kFloorPoints = 6.0;
 
 // Day texts are joined with carriage returns; fixed-width fields carry
 // trailing blanks that would push right-aligned text off its edge.
@@ -23,35 +28,48 @@ QString printable(const QString& text)
     return out;
 }
 
-// A field on one line that is wider than its box gets a smaller font, so a
-// narrow column's heading is printed whole instead of running into the next;
-// a little room stays free at the edges so neighbours do not touch.
-void shrinkToWidth(QFont& font, QPaintDevice& device, const QString& text, double boxWidth)
+// The layout's size in the points a font takes on this device, so the text
+// covers the same share of the page at every resolution.
+double devicePoints(double points, const PaintContext& context, const QPaintDevice& device)
 {
-    const double width = boxWidth * 0.92;
-    const double needed = QFontMetricsF(font, &device).horizontalAdvance(text);
-    if (needed <= width || needed <= 0 || width <= 0)
-        return;
-    // Glyph widths do not scale exactly with the size: step down until it fits.
-    double size = font.pointSizeF() * width / needed;
-    for (int step = 0; step < 8 && size > 0.5; ++step) {
-        font.setPointSizeF(size);
-        if (QFontMetricsF(font, &device).horizontalAdvance(text) <= width)
-            return;
-        size *= 0.97;
-    }
+    return context.scale.pointsToDevice(points) * kPointsPerInch / device.logicalDpiY();
 }
 
-int alignmentFlags(Alignment alignment)
+QFont baseFont(const LayoutObject& o)
 {
-    switch (alignment) {
-    case Alignment::Right: return Qt::AlignRight;
-    case Alignment::Centre: return Qt::AlignHCenter;
-    case Alignment::Left: break;
-    }
-    return Qt::AlignLeft;
+    QFont font(installedFamily(o.fontFace));
+    font.setBold(o.fontStyle == int(FontStyle::Bold) || o.fontStyle == int(FontStyle::BoldItalic));
+    font.setItalic(o.fontStyle == int(FontStyle::Italic) || o.fontStyle == int(FontStyle::BoldItalic));
+    // Kerning and hinting would make widths differ from device to device.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+double wantedPoints(const LayoutObject& o)
+{
+    const double points = o.fontSize > 0 ? o.fontSize : kFallbackPoints;
+    return points * (o.sizeScale > 0 ? o.sizeScale : 1.0);
+}
+
+double floorPoints(const LayoutObject& o)
+{
+    return std::min(wantedPoints(o), o.minFontSize > 0 ? o.minFontSize : kFloorPoints);
 }
 }  // namespace
+
+double TextItem::fittedSize(QPainter& painter, const PaintContext& context) const
+{
+    const QString text = printable(text_);
+    const LayoutObject& o = object();
+    QPaintDevice& device = *painter.device();
+    QFont font = baseFont(o);
+    font.setPointSizeF(devicePoints(wantedPoints(o), context, device));
+    if (text.isEmpty())
+        return font.pointSizeF();
+    return fitText(text, font, context.scale.toDevice(o.geometry).size(), o.wordWrap,
+                   devicePoints(floorPoints(o), context, device), &device)
+        .pointSize;
+}
 
 void TextItem::paint(QPainter& painter, const PaintContext& context) const
 {
@@ -59,25 +77,43 @@ void TextItem::paint(QPainter& painter, const PaintContext& context) const
     if (text.isEmpty())
         return;
     const LayoutObject& o = object();
-    QFont font(o.fontFace.trimmed().isEmpty() ? QString::fromLatin1(kFallbackFace) : o.fontFace.trimmed());
-    const double points = o.fontSize > 0 ? o.fontSize : kFallbackPoints;
-    // Sized in this page's pixels, whatever resolution the device reports.
-    const double pixels = context.scale.pointsToDevice(points);
-    font.setPointSizeF(pixels * kPointsPerInch / painter.device()->logicalDpiY());
-    font.setBold(o.fontStyle == int(FontStyle::Bold) || o.fontStyle == int(FontStyle::BoldItalic));
-    font.setItalic(o.fontStyle == int(FontStyle::Italic) || o.fontStyle == int(FontStyle::BoldItalic));
-
+    QPaintDevice& device = *painter.device();
+    QFont font = baseFont(o);
+    font.setPointSizeF(devicePoints(wantedPoints(o), context, device));
     const QRectF box = context.scale.toDevice(o.geometry);
-    if (o.kind == int(ObjectKind::Field) && !o.wordWrap && !text.contains(u'\n'))
-        shrinkToWidth(font, *painter.device(), text, box.width());
-    int flags = alignmentFlags(o.alignment) | Qt::AlignTop;
-    if (o.wordWrap)
-        flags |= Qt::TextWordWrap;
+    const double floor = devicePoints(floorPoints(o), context, device);
+
+    const double* groupSize = nullptr;
+    if (!o.fitGroup.isEmpty() && context.groupSizes) {
+        const auto found = context.groupSizes->find(o.fitGroup);
+        if (found != context.groupSizes->end())
+            groupSize = &found->second;
+    }
+    const FittedText fitted =
+        groupSize ? setText(text, font, box.size(), o.wordWrap, std::min(font.pointSizeF(), *groupSize), &device)
+                  : fitText(text, font, box.size(), o.wordWrap, floor, &device);
+    font.setPointSizeF(fitted.pointSize);
+
+    const QFontMetricsF metrics(font, &device);
+    const double block = metrics.height() + metrics.lineSpacing() * double(fitted.lines.size() - 1);
+    double y = box.top();
+    if (o.verticalAlignment == VerticalAlignment::Middle)
+        y = box.center().y() - block / 2;
+    else if (o.verticalAlignment == VerticalAlignment::Bottom)
+        y = box.bottom() - block;
     painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(o.pen);
-    painter.drawText(box, flags, text);
+    for (const QString& line : fitted.lines) {
+        const double width = metrics.horizontalAdvance(line);
+        double x = box.left();
+        if (o.alignment == Alignment::Right)
+            x = box.right() - width;
+        else if (o.alignment == Alignment::Centre)
+            x = box.center().x() - width / 2;
+        painter.drawText(QPointF(x, y + metrics.ascent()), line);
+        y += metrics.lineSpacing();
+    }
     painter.restore();
 }
 

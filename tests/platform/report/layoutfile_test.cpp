@@ -33,6 +33,11 @@ LayoutObject everyColumnSet()
     o.scaling = PictureScaling::KeepProportions;
     o.curvature = 40;
     o.filled = true;
+    o.verticalAlignment = VerticalAlignment::Middle;
+    o.minFontSize = 6.5;
+    o.sizeScale = 1.5;
+    o.fitGroup = "weekdays";
+    o.showIf = "SCREEN.sday37";
     return o;
 }
 
@@ -55,17 +60,24 @@ void expectSame(const LayoutObject& a, const LayoutObject& b)
     EXPECT_EQ(a.scaling, b.scaling);
     EXPECT_EQ(a.curvature, b.curvature);
     EXPECT_EQ(a.filled, b.filled);
+    EXPECT_EQ(a.verticalAlignment, b.verticalAlignment);
+    EXPECT_DOUBLE_EQ(a.minFontSize, b.minFontSize);
+    EXPECT_DOUBLE_EQ(a.sizeScale, b.sizeScale);
+    EXPECT_EQ(a.fitGroup, b.fitGroup);
+    EXPECT_EQ(a.showIf, b.showIf);
 }
 
 struct LayoutFileFixture : ::testing::Test {
     QString path() const { return dir.file("walldates1.lay"); }
     void writeSample()
     {
-        writeLayout(path(), layoutOf(QSize(112900, 87900), {
+        Layout layout = layoutOf(QSize(112900, 87900), {
             everyColumnSet(),
             field(QRect(0, 0, 1000, 1000), "PHONENUMBERS.SEDIT1"),
             line(QRect(0, 5000, 10000, 0), 2, Qt::gray),
-        }, "walldates1"));
+        }, "walldates1");
+        layout.bleed = 1450;
+        writeLayout(path(), layout);
     }
     QStringList entries() const
     {
@@ -80,6 +92,7 @@ TEST_F(LayoutFileFixture, WrittenAndReadBackWithEveryColumn)
     const Layout layout = readLayout(path());
     EXPECT_EQ(layout.name, "walldates1");
     EXPECT_EQ(layout.pageSize, QSize(112900, 87900));
+    EXPECT_EQ(layout.bleed, 1450);
     ASSERT_EQ(layout.objects.size(), 3u);
     expectSame(layout.objects[0], everyColumnSet());
     EXPECT_EQ(layout.objects[0].row, 2) << "row 1 is the page row";

@@ -123,6 +123,45 @@ end
     EXPECT_EQ(weekdays[6]->object.geometry, QRect(60000, 0, 10000, 10000));
 }
 
+// A grid whose cells show only while their day is not blank: every object
+// of a cell, and its own frame, carry the cell's condition.
+TEST(LayoutSource, AGridsShowifGoesToEveryObjectOfEachCell)
+{
+    const LayoutDescription d = parse(R"(
+page 11.29in 8.79in bleed=0.145in
+grid 1in 1in 7in 6in cols=7 rows=6 cells=38 lines showif=SCREEN.sday{n}
+  rect 0 0 100% 100% filled
+  field 0 0 50% 20% expr=SCREEN.sday{n} valign=middle minsize=7 grow=1.25 fit=days
+  field 0 50% 100% 50% expr=PHONENUMBERS.SEDIT{n} showif=PHONENUMBERS.SEDIT{n}
+end
+)");
+    EXPECT_EQ(d.bleed, 1450);
+    EXPECT_EQ(d.toLayout().bleed, 1450);
+    const auto days = withExpr(d, "SCREEN.sday");
+    ASSERT_EQ(days.size(), 38u);
+    EXPECT_EQ(days[36]->object.showIf, "SCREEN.sday37");
+    EXPECT_EQ(days[0]->object.verticalAlignment, VerticalAlignment::Middle);
+    EXPECT_DOUBLE_EQ(days[0]->object.minFontSize, 7);
+    EXPECT_DOUBLE_EQ(days[0]->object.sizeScale, 1.25);
+    EXPECT_EQ(days[0]->object.fitGroup, "days");
+    EXPECT_EQ(withExpr(d, "PHONENUMBERS.SEDIT")[4]->object.showIf, "PHONENUMBERS.SEDIT5") << "its own wins";
+
+    std::map<QString, int> framesOf;
+    for (const auto& o : d.objects) {
+        EXPECT_FALSE(o.object.showIf.isEmpty()) << "every object of the grid belongs to a cell";
+        if (o.object.kind == int(ObjectKind::Line))
+            ++framesOf[o.object.showIf];
+    }
+    EXPECT_EQ(framesOf.size(), 38u);
+    EXPECT_EQ(framesOf["SCREEN.sday38"], 4);
+    // Cell 38 sits in row 6, column 3: its frame lies on that row's edges.
+    QRect cell38;
+    for (const auto& o : d.objects)
+        if (o.object.kind == int(ObjectKind::Line) && o.object.showIf == "SCREEN.sday38")
+            cell38 |= o.object.geometry.normalized().adjusted(0, 0, 1, 1);
+    EXPECT_EQ(cell38.adjusted(0, 0, -1, -1), QRect(30000, 60000, 10000, 10000));
+}
+
 TEST(LayoutSource, NestedGridsReachTheCellsAroundThem)
 {
     const LayoutDescription d = parse(R"(
@@ -187,6 +226,12 @@ TEST(LayoutSource, MistakesAreReportedWithTheirLine)
         {"page 1in 1in\ngrid 0 0 1in 1in\npage 1in 1in\nend", "sample.layout:3: \"page\" cannot stand inside a grid"},
         {"page 1in 1in\ninclude other.inc", "sample.layout:2: include is not possible here"},
         {"rect 0 0 100% 1in\npage 1in 1in", "sample.layout:1: objects with %-lengths must come after"},
+        {"page 1in 1in bleed=0.5in", "sample.layout:1: the bleed must leave a page inside it"},
+        {"page 1in 1in trim=0.1in", "sample.layout:1: \"page\" takes only bleed=<length>"},
+        {"page 1in 1in\nlabel 0 0 1in 1in text=a valign=centre", "sample.layout:2: valign is one of"},
+        {"page 1in 1in\nlabel 0 0 1in 1in text=a minsize=0", "sample.layout:2: minsize must be a number"},
+        {"page 1in 1in\nrect 0 0 1in 1in showif='TRIM(A.B'", "sample.layout:2: the expression \"TRIM(A.B\" of showif= is wrong"},
+        {"page 1in 1in\ngrid 0 0 1in 1in showif=A.B{m}\nend", "sample.layout:2: {m} means nothing here"},
     };
     for (const auto& [text, message] : cases) {
         try {

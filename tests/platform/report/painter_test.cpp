@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace orl::report {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(PainterFixture, FieldsPrintTheirValueInTheirFontAndColour)
     EXPECT_GT(darkPixels(image, QRect(60, 40, 40, 30)), 20);
 }
 
-TEST_F(PainterFixture, WrappedTextBreaksIntoLinesAndIsCutAtItsBox)
+TEST_F(PainterFixture, WrappedTextBreaksIntoLinesAndStaysInsideItsBox)
 {
     tables.set("phonenumbers.sedit9", "one two three four five six seven eight nine ten");
     LayoutObject cell = field(QRect(0, 0, 5000, 3000), "PHONENUMBERS.SEDIT9", 10);
@@ -145,49 +146,54 @@ TEST_F(PainterFixture, WrappedTextBreaksIntoLinesAndIsCutAtItsBox)
     EXPECT_EQ(darkPixels(wrapped, QRect(51, 0, 49, 30)), 0);   // nor right of it
 }
 
-// The first and last columns of `area` that hold ink, or {-1, -1}.
-std::pair<int, int> inkColumns(const QImage& image, QRect area)
+// The first and last columns (or rows) of `area` that hold ink, or {-1, -1}.
+std::pair<int, int> inkSpan(const QImage& image, QRect area, bool columns)
 {
     std::pair<int, int> ink{-1, -1};
-    for (int x = area.left(); x <= area.right(); ++x) {
-        if (darkPixels(image, QRect(x, area.top(), 1, area.height())) == 0)
+    const int from = columns ? area.left() : area.top();
+    const int to = columns ? area.right() : area.bottom();
+    for (int k = from; k <= to; ++k) {
+        const QRect strip = columns ? QRect(k, area.top(), 1, area.height()) : QRect(area.left(), k, area.width(), 1);
+        if (darkPixels(image, strip) == 0)
             continue;
         if (ink.first < 0)
-            ink.first = x;
-        ink.second = x;
+            ink.first = k;
+        ink.second = k;
     }
     return ink;
 }
 
-TEST_F(PainterFixture, AOneLineFieldWiderThanItsBoxShrinksToFitIt)
+std::pair<int, int> inkColumns(const QImage& image, QRect area) { return inkSpan(image, area, true); }
+std::pair<int, int> inkRows(const QImage& image, QRect area) { return inkSpan(image, area, false); }
+
+// A text wider than its box prints whole at a smaller size, whatever kind
+// of text it is; one that fits keeps its size.
+TEST_F(PainterFixture, ATextWiderThanItsBoxShrinksToFitIt)
 {
     tables.set("days.wed", "WEDNESDAY");
     struct Case {
         const char* what;
         bool field;
         bool wrap;
-        int boxPixels;
-        bool whole;  // ink clear of both edges of the box
     };
     const Case cases[] = {
-        {"a one-line field is shrunk", true, false, 60, true},
-        {"a wrapping field keeps its size and is cut", true, true, 60, false},
-        {"a label keeps its size and is cut", false, false, 60, false},
+        {"a one-line field", true, false},
+        {"a wrapping field of one long word", true, true},
+        {"a label", false, false},
     };
     for (const Case& c : cases) {
-        const QRect box(2000, 1000, c.boxPixels * 100, 4000);
+        const QRect box(2000, 1000, 6000, 4000);
         LayoutObject o = c.field ? field(box, "DAYS.WED", 24) : label(box, "WEDNESDAY", 24);
         o.alignment = Alignment::Centre;
         o.wordWrap = c.wrap;
         const QImage image = paint(run(layoutOf(QSize(12000, 6000), {o})));
-        const QRect pixels(20, 10, c.boxPixels, 40);
+        const QRect pixels(20, 10, 60, 40);
         const auto [first, last] = inkColumns(image, pixels);
         ASSERT_GE(first, 0) << c.what;
-        EXPECT_EQ(first > pixels.left() && last < pixels.right(), c.whole) << c.what << ": " << first << ".." << last;
+        EXPECT_TRUE(first > pixels.left() && last < pixels.right()) << c.what << ": " << first << ".." << last;
         EXPECT_EQ(darkPixels(image, QRect(0, 0, 20, 60)) + darkPixels(image, QRect(81, 0, 39, 60)), 0) << c.what;
     }
 
-    // A field that fits keeps its size: the same ink in a box twice as wide.
     tables.set("days.wed", "WED");
     auto inkWidth = [&](int boxPixels) {
         LayoutObject o = field(QRect(0, 0, boxPixels * 100, 4000), "DAYS.WED", 24);
@@ -195,6 +201,66 @@ TEST_F(PainterFixture, AOneLineFieldWiderThanItsBoxShrinksToFitIt)
         return last - first;
     };
     EXPECT_EQ(inkWidth(100), inkWidth(200));
+}
+
+// Texts of one fit group print at the size that fits the longest of them,
+// so one row's letters stand on one baseline at one height.
+TEST_F(PainterFixture, TextsOfOneFitGroupShareTheSizeOfTheLongest)
+{
+    auto headings = [&](const QString& group) {
+        std::vector<LayoutObject> objects;
+        const char* names[] = {"MON", "WEDNESDAY", "HUT"};
+        for (int k = 0; k < 3; ++k) {
+            LayoutObject o = label(QRect(k * 4000, 0, 4000, 3000), names[k], 20);
+            o.fitGroup = group;
+            objects.push_back(o);
+        }
+        return paint(run(layoutOf(QSize(12000, 3000), objects)));
+    };
+    const QImage alone = headings("");
+    const QImage grouped = headings("weekdays");
+    // "MON" and "HUT" have no descenders: their ink is their cap height.
+    const auto monAlone = inkRows(alone, QRect(0, 0, 40, 30));
+    const auto wedAlone = inkRows(alone, QRect(40, 0, 40, 30));
+    EXPECT_GT(monAlone.second - monAlone.first, wedAlone.second - wedAlone.first + 3) << "alone each fits itself";
+    const auto mon = inkRows(grouped, QRect(0, 0, 40, 30));
+    const auto wed = inkRows(grouped, QRect(40, 0, 40, 30));
+    const auto hut = inkRows(grouped, QRect(80, 0, 40, 30));
+    EXPECT_EQ(mon, wed);
+    EXPECT_EQ(mon, hut);
+    EXPECT_GE(inkColumns(grouped, QRect(40, 0, 40, 30)).first, 40) << "the longest still fits";
+}
+
+TEST_F(PainterFixture, MiddleAndBottomPlaceTheLinesInTheirBox)
+{
+    for (const auto& [alignment, low, high] : {std::tuple{VerticalAlignment::Top, 0, 15},
+                                               std::tuple{VerticalAlignment::Middle, 20, 40},
+                                               std::tuple{VerticalAlignment::Bottom, 45, 60}}) {
+        LayoutObject o = label(QRect(0, 0, 6000, 6000), "HIH", 10);
+        o.verticalAlignment = alignment;
+        const auto rows = inkRows(paint(run(layoutOf(QSize(6000, 6000), {o}))), QRect(0, 0, 60, 60));
+        EXPECT_GE(rows.first, low) << int(alignment);
+        EXPECT_LE(rows.second, high) << int(alignment);
+    }
+}
+
+// An object whose showif expression is blank is left out of the page: the
+// cells of a grid beyond the month's last day.
+TEST_F(PainterFixture, AnObjectWhoseShowifIsBlankIsLeftOut)
+{
+    screen.set("sday30", "30");
+    screen.set("sday31", "");
+    const struct {
+        const char* showIf;
+        bool shown;
+    } cases[] = {{"SCREEN.sday30", true}, {"SCREEN.sday31", false}, {"TRIM(\"  \")", false}, {"", true}};
+    for (const auto& c : cases) {
+        LayoutObject frame = rectangle(QRect(0, 0, 5000, 5000), Qt::black);
+        frame.showIf = c.showIf;
+        const Page page = run(layoutOf(QSize(5000, 5000), {frame}));
+        EXPECT_EQ(page.items.size(), c.shown ? 1u : 0u) << c.showIf;
+    }
+    EXPECT_TRUE(problems.messages().isEmpty());
 }
 
 TEST_F(PainterFixture, AFaultyExpressionIsReportedOnceAndItsObjectPrintsNothing)

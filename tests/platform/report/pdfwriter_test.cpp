@@ -81,6 +81,36 @@ TEST_F(PdfFixture, PageSizeIsTheLayoutsOwnOrThePaperSizeGiven)
     }
 }
 
+// A page with bleed declares where it is cut; every page box starts at the
+// origin, whatever Qt rounded.
+TEST_F(PdfFixture, APageWithBleedDeclaresItsTrimAndBleedBoxes)
+{
+    tables.set("phonenumbers.sedit5", "x");
+    PdfWriter writer;
+    const QString file = dir.file("boxes.pdf");
+    ASSERT_EQ(writer.setOutput(file, "PDF"), 0);
+    Page bled = textPage("Bleed");
+    bled.bleed = 1450;
+    ASSERT_TRUE(writer.addPage(bled));
+    ASSERT_TRUE(writer.addPage(textPage("No bleed")));
+    ASSERT_TRUE(writer.finalise()) << writer.lastError().toStdString();
+
+    const QString boxes = runTool("pdfinfo", {"-box", "-f", "1", "-l", "2", file}).output;
+    auto box = [&](int page, const char* name) {
+        const QRegularExpression line(QStringLiteral("Page +%1 %2: +(.*)").arg(page).arg(name));
+        return line.match(boxes).captured(1).simplified();
+    };
+    EXPECT_EQ(box(1, "MediaBox"), "0.00 0.00 812.88 632.88") << boxes.toStdString();
+    EXPECT_EQ(box(1, "BleedBox"), "0.00 0.00 812.88 632.88");
+    EXPECT_EQ(box(1, "TrimBox"), "10.44 10.44 802.44 622.44");
+    EXPECT_EQ(box(2, "MediaBox"), "0.00 0.00 812.88 632.88");
+    EXPECT_EQ(box(2, "TrimBox"), box(2, "MediaBox")) << "no bleed: trimmed at the page's edge";
+    // What was painted at the top-left corner is still there.
+    const QString top = runTool("pdftotext", {"-f", "1", "-l", "1", "-x", "0", "-y", "0", "-W", "400", "-H", "60",
+                                              file, "-"}).output;
+    EXPECT_TRUE(top.contains("Bleed")) << top.toStdString();
+}
+
 TEST_F(PdfFixture, SeveralRunsGoIntoOneFileAndTheirTextCanBeExtracted)
 {
     PdfWriter writer;

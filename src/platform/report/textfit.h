@@ -1,0 +1,34 @@
+#pragma once
+// How a text fills its box: at its size when it fits; else at the largest
+// size down to a floor at which it fits; else at the floor, as many whole
+// lines as the box holds, the last one ending at a word with "…". A text
+// is never cut through a line or a glyph.
+
+#include <QFont>
+#include <QSizeF>
+#include <QStringList>
+
+class QPaintDevice;
+
+namespace orl::report {
+
+struct FittedText {
+    double pointSize = 0;  // as set on the font for the device measured
+    QStringList lines;     // what is drawn, one entry per line
+    bool shortened = false;
+};
+
+// The lines of `text` at `font`'s size: paragraphs at line breaks, and
+// with `wrap` broken at blanks to `width`.
+QStringList layLines(const QString& text, const QFont& font, double width, bool wrap, QPaintDevice* device);
+
+// `font` carries the wanted size; `floorSize` is in the same points. The
+// box is in the device's pixels.
+FittedText fitText(const QString& text, QFont font, const QSizeF& box, bool wrap, double floorSize,
+                   QPaintDevice* device);
+
+// The lines at exactly `pointSize`, shortened as above when they do not fit.
+FittedText setText(const QString& text, QFont font, const QSizeF& box, bool wrap, double pointSize,
+                   QPaintDevice* device);
+
+}  // namespace orl::report
