@@ -42,6 +42,23 @@ const RuleSet& annualRuleSet();
 // their own fills with a thin black outline.
 const RuleSet& bookRuleSet();
 
+// The card designer's: title, message, every rectangle, the message box
+// (comment "MESSAGEBOX") and the picture borders (role 9).
+const RuleSet& cardRuleSet();
+// The poster designer's: every field in the poster text style, every
+// rectangle and the picture borders.
+const RuleSet& posterRuleSet();
+
+// The shapes the photo products (card, poster, book) style alike, in the
+// order their sets try them: every rectangle takes the page background and
+// the theme's outline, then the message box (comment "MESSAGEBOX") and the
+// picture borders (role 9) their own fills with a black outline of width 1.
+namespace productrules {
+ShapeRule everyRectangle();
+ShapeRule messageBox();
+ShapeRule pictureBorder();
+}  // namespace productrules
+
 // The building blocks of the calendar sets, for the products that compose
 // their own.
 namespace calendarrules {

@@ -14,6 +14,9 @@ inline const TextStyleFields dayTexts{"meventsize", "meventfont", "meventstyl", 
 inline const TextStyleFields caption{"captionsiz", "captiontyp", "captionsty", {"captionr", "captiong", "captionb"}};
 inline const TextStyleFields companyName{"conamesize", "conametype", "conamesty", {"conamer", "conameg", "conameb"}};
 inline const TextStyleFields companyAddress{"coaddsize", "coaddtype", "coaddstyle", {"coaddr", "coaddg", "coaddb"}};
+inline const TextStyleFields cardTitle{"cardtitles", "cardtitlet", "cardtitlex", {"cardtitler", "cardtitleg", "cardtitleb"}};
+inline const TextStyleFields cardMessage{"cardmesss", "cardmesst", "cardmessx", {"cardmessr", "cardmessg", "cardmessb"}};
+inline const TextStyleFields posterText{"postertexs", "postertext", "postertexx", {"postertexr", "postertexg", "postertexb"}};
 inline const TextStyleFields companyTagline{"cotagsize", "cotagtype", "cotagstyle", {"cotagr", "cotagg", "cotagb"}};
 
 inline const ColourFields headerBarFill{"ahdfillr", "ahdfillg", "ahdfillb"};

@@ -11,6 +11,7 @@
 #include "samplepictures/drawnphoto.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,6 +76,37 @@ QImage sampleFlower()
 }
 
 }  // namespace
+
+void keepPage(const QString& pdf)
+{
+    const QString folder = qEnvironmentVariable("ORLENDA_KEEP_PAGES");
+    if (folder.isEmpty() || pdf.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QString kept = folder + u'/' + QFileInfo(pdf).fileName();
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, folder + u'/' + QFileInfo(pdf).completeBaseName()});
+}
+
+QString pdfInfoPageSize(const QString& pdf)
+{
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Page size:"))
+            return line.mid(10).trimmed();
+    return {};
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess reader;
+    reader.start("pdftotext", {pdf, "-"});
+    reader.waitForFinished(30000);
+    return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+}
 
 QImage samplePhoto(int variant, bool portrait)
 {

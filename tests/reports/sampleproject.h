@@ -32,6 +32,14 @@ private:
     const DayPictures& pictures_;
 };
 
+// With ORLENDA_KEEP_PAGES set to a folder, a sample page is kept there as a
+// PNG to look at, beside its PDF to look closer.
+void keepPage(const QString& pdf);
+// pdfinfo's "Page size:" of the file, "612 x 792 pts".
+QString pdfInfoPageSize(const QString& pdf);
+// pdftotext's text of the file, its white space run together.
+QString pdfText(const QString& pdf);
+
 // A landscape or portrait sample photo, drawn: hills under a sky.
 QImage samplePhoto(int variant, bool portrait);
 

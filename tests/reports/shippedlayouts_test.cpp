@@ -14,31 +14,6 @@
 namespace orl::reports::test {
 namespace {
 
-// With ORLENDA_KEEP_PAGES set to a folder, every sample page is kept there
-// as a PNG to look at, beside its PDF to look closer.
-void keepPage(const QString& pdf)
-{
-    const QString folder = qEnvironmentVariable("ORLENDA_KEEP_PAGES");
-    if (folder.isEmpty() || pdf.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    const QString kept = folder + u'/' + QFileInfo(pdf).fileName();
-    QFile::remove(kept);
-    QFile::copy(pdf, kept);
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, folder + u'/' + QFileInfo(pdf).completeBaseName()});
-}
-
-QString pdfInfoPageSize(const QString& pdf)
-{
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
-        if (line.startsWith("Page size:"))
-            return line.mid(10).trimmed();
-    return {};
-}
-
 struct LayoutRun {
     QString layout;
     int kind;  // 0 wall month (March), 1 annual, 2 CD month (March), 3 back cover, 4 CD back, 5 book page
@@ -68,6 +43,8 @@ TEST_F(ShippedLayouts, EveryLayoutRunsForTheSampleProjectWithoutAFault)
     const QStringList names = shippedLayouts();
     for (const QString& name : names) {
         const QString& n = name;
+        if (name.startsWith("card") || name.startsWith("poster"))
+            continue;  // their own tests run them
         if (name.startsWith("wall"))
             runs.push_back({n, 0, &wallRuleSet(), ""});
         else if (name == "cdcalendar4")

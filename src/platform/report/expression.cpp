@@ -317,6 +317,15 @@ private:
                 throw QStringLiteral("IFBLANK tests a text");
             return args[0].toString().trimmed().isEmpty() ? args[1] : args[2];
         }
+        if (name == QLatin1String("IFEQUAL")) {
+            need(4, 4);
+            const bool sameKind = (isNumber(args[0]) && isNumber(args[1])) || (isText(args[0]) && isText(args[1]));
+            if (!sameKind)
+                throw QStringLiteral("IFEQUAL compares two numbers or two texts");
+            const bool equal = isNumber(args[0]) ? args[0].toDouble() == args[1].toDouble()
+                                                 : args[0].toString().trimmed() == args[1].toString().trimmed();
+            return equal ? args[2] : args[3];
+        }
         if (name == QLatin1String("CHR")) {
             need(1, 1);
             const double code = args[0].toDouble();

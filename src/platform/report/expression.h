@@ -4,7 +4,9 @@
 // and `SCREEN.name[n]` of its values, "text" and 'text' and number literals,
 // `+` (adds numbers, joins texts) and the functions TRIM(text), UPPER(text),
 // STR(number[, decimals]), CHR(code) (CHR(13) breaks a line) and
-// IFBLANK(text, whenBlank, otherwise) (a text of blanks counts as blank).
+// IFBLANK(text, whenBlank, otherwise) (a text of blanks counts as blank) and
+// IFEQUAL(a, b, whenEqual, otherwise) (two numbers, or two texts compared
+// without their surrounding blanks).
 // Names and functions ignore letter case. It reaches nothing but the two
 // value sources it is given.
 

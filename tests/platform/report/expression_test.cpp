@@ -61,6 +61,10 @@ TEST_F(ExpressionFixture, EvaluatesTheLanguageOfTheLayouts)
         {"IFBLANK('   ', 'wide', 'logo')", "wide"},         // blanks only count as blank
         {"ifblank(' x', 'wide', 'logo')", "logo"},
         {"IFBLANK(SCREEN.pickedmonth, 1, 2)", 2.0},
+        {"IFEQUAL(CWALLIMAGES.WL_STYEAR, 2025, 'same', 'other')", "same"},
+        {"IFEQUAL(2, 1, 'same', 'other')", "other"},
+        {"IFEQUAL(' March ', 'March', 1, 2)", 1.0},       // texts compare without their padding
+        {"ifequal('march', 'March', 1, 2)", 2.0},         // letter case counts
     };
     for (const Good& c : cases) {
         const Evaluation result = eval(c.expression);
@@ -96,6 +100,8 @@ TEST_F(ExpressionFixture, ReportsWhatIsWrongInsteadOfAValue)
         {"IFBLANK('', 'a')", "IFBLANK takes 3 arguments"},
         {"IFBLANK(5, 'a', 'b')", "IFBLANK tests a text"},
         {"IFBLANK('', 'a', SCREEN.nosuch)", "the screen has no value \"nosuch\""},
+        {"IFEQUAL(1, 1, 'a')", "IFEQUAL takes 4 arguments"},
+        {"IFEQUAL(1, '1', 'a', 'b')", "IFEQUAL compares two numbers or two texts"},
         {"SYSTEM('rm -rf /')", "there is no function SYSTEM"},
         {"FILE('/etc/passwd')", "there is no function FILE"},
         {"PHONENUMBERS.SEDIT1[2]", "the table field PHONENUMBERS.SEDIT1 takes no index"},

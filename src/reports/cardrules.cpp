@@ -1,0 +1,78 @@
+// The styling of the photo products' layouts. Rules are tried in order on
+// every object and a later rule overwrites an earlier one, so the message
+// box and the picture borders end with their own look over that of every
+// rectangle.
+
+#include "reports/commoncode.h"
+#include "reports/themefields.h"
+
+namespace orl::reports {
+
+namespace {
+
+namespace tf = themefields;
+
+// A fill of its own with a black outline one point wide.
+ShapeRule outlinedFill(const ColourFields& fill)
+{
+    ShapeRule rule;
+    rule.fill = fill;
+    rule.penSize = 1;
+    rule.fixedPen = FixedColour{0, 0, 0};
+    return rule;
+}
+
+Rule textRule(const QString& key, const TextStyleFields& fields)
+{
+    return TextRule{{key}, report::ObjectKind::Field, ValueRow::Theme, fields};
+}
+
+}  // namespace
+
+namespace productrules {
+
+ShapeRule everyRectangle()
+{
+    ShapeRule rule;
+    rule.fill = tf::pageBorder;
+    rule.pen = tf::grid;
+    rule.penSizeField = tf::gridWidth;
+    return rule;
+}
+
+ShapeRule messageBox()
+{
+    ShapeRule rule = outlinedFill(tf::messageBoxFill);
+    rule.commentPrefix = QStringLiteral("MESSAGEBOX");
+    return rule;
+}
+
+ShapeRule pictureBorder()
+{
+    ShapeRule rule = outlinedFill(tf::pictureBorder);
+    rule.role = 9;
+    return rule;
+}
+
+}  // namespace productrules
+
+const RuleSet& cardRuleSet()
+{
+    static const RuleSet set{QStringLiteral("card"),
+                             {textRule(QStringLiteral("CCARD.HEADERTEXT"), tf::cardTitle),
+                              textRule(QStringLiteral("CCARD.MESSAGETEX"), tf::cardMessage),
+                              productrules::everyRectangle(), productrules::messageBox(),
+                              productrules::pictureBorder()}};
+    return set;
+}
+
+// The empty key begins every expression: every field of a poster is its text.
+const RuleSet& posterRuleSet()
+{
+    static const RuleSet set{QStringLiteral("poster"),
+                             {textRule(QString(), tf::posterText), productrules::everyRectangle(),
+                              productrules::pictureBorder()}};
+    return set;
+}
+
+}  // namespace orl::reports
