@@ -66,11 +66,12 @@ const RuleSet& cardRuleSet()
     return set;
 }
 
-// The empty key begins every expression: every field of a poster is its text.
+// A text rule without keys takes every field: all of a poster's are its text.
 const RuleSet& posterRuleSet()
 {
     static const RuleSet set{QStringLiteral("poster"),
-                             {textRule(QString(), tf::posterText), productrules::everyRectangle(),
+                             {TextRule{{}, report::ObjectKind::Field, ValueRow::Theme, tf::posterText},
+                              productrules::everyRectangle(),
                               productrules::pictureBorder()}};
     return set;
 }
