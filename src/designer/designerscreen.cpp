@@ -1,0 +1,88 @@
+#include "designer/designerscreen.h"
+
+#include "platform/imaging/picturecache.h"
+#include "platform/tables/table.h"
+
+#include <QTimer>
+
+namespace orl::designer {
+
+namespace {
+const QString kTitle = QStringLiteral("Orlenda");
+}
+
+DesignerScreen::DesignerScreen(const ui::Context& context, QVariantList values, PageTable pageTable,
+                               PageFieldNames fieldNames, QWidget* parent)
+    : ui::Screen(context, std::move(values), parent),
+      calname_(openingValue(0).toString()),
+      rows_(std::make_unique<PageRows>(tables(), std::move(pageTable))),
+      copy_(std::move(fieldNames)),
+      pictureDialogs_(realPictureDialogs())
+{
+}
+
+DesignerScreen::~DesignerScreen() = default;
+
+void DesignerScreen::openPictureDialog(pictures::PictureDialogKind kind, const QString& target, PictureSaved saved)
+{
+    if (!pictureDialogs_) {
+        tell(QStringLiteral("The picture dialog is not part of this version yet."));
+        return;
+    }
+    pictureDialogs_(kind, *this, target, std::move(saved));
+}
+
+void DesignerScreen::openNeighbour(const shell::ScreenFactory& opener, const QVariantList& values,
+                                   const QString& what)
+{
+    if (!opener) {
+        tell(QStringLiteral("The %1 is not part of this version yet.").arg(what), ui::Icon::Information);
+        return;
+    }
+    std::unique_ptr<ui::Screen> screen = opener(context(), values, this);
+    if (screen)
+        openChild(*screen);
+}
+
+bool DesignerScreen::guarded(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const tables::TableError& e) {
+        tell(QString::fromStdString(e.what()), ui::Icon::Stop);
+        return false;
+    }
+}
+
+void DesignerScreen::quietly(const std::function<void()>& work)
+{
+    ++quiet_;
+    work();
+    // The window is handed back after the box has gone, on a later turn of
+    // the event loop.
+    QTimer::singleShot(0, this, [this] { --quiet_; });
+}
+
+void DesignerScreen::tell(const QString& text, ui::Icon icon)
+{
+    quietly([&] { services().message(kTitle, text, icon); });
+}
+
+void DesignerScreen::onActivated()
+{
+    if (quiet_ > 0 || refreshing_ || !rowsReadable_)
+        return;
+    refreshing_ = true;
+    imaging::dropAllCachedCopies();
+    guarded([this] { refreshPage(); });
+    refreshing_ = false;
+}
+
+void DesignerScreen::onClosing()
+{
+    if (rowsReadable_)
+        guarded([this] { storeWorkingCopy(); });
+}
+
+}  // namespace orl::designer

@@ -1,0 +1,170 @@
+#include "designer/layoutpage.h"
+
+#include "platform/paths/paths.h"
+#include "platform/report/page.h"
+#include "platform/report/problems.h"
+#include "platform/report/sessionvalues.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <cmath>
+
+namespace orl::designer {
+
+namespace {
+
+constexpr double kUnitsPerInch = 10000.0;
+
+Qt::Alignment alignmentOf(report::Alignment a)
+{
+    switch (a) {
+    case report::Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case report::Alignment::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+}  // namespace
+
+LayoutPage::LayoutPage(std::shared_ptr<const report::LayoutDescription> description, const Options& options,
+                       QWidget* parent)
+    : QWidget(parent), description_(std::move(description)), options_(options)
+{
+    const QSize size = toPixels(QRect(QPoint(0, 0), description_->pageSize)).size();
+    setFixedSize(size);
+    for (const report::SourceObject* source : description_->pictureSlots()) {
+        auto* slot = new PictureSlot(source->slot, options_.fit, this);
+        slot->setGeometry(toPixels(source->object.geometry));
+        connect(slot, &PictureSlot::clicked, this, &LayoutPage::slotClicked);
+        slots_.push_back(slot);
+    }
+    for (const QString& name : options_.editableTexts) {
+        const report::SourceObject* source = description_->named(name);
+        if (!source)
+            continue;
+        auto* box = new QLineEdit(this);
+        box->setGeometry(toPixels(source->object.geometry));
+        QFont font(source->object.fontFace.isEmpty() ? QStringLiteral("Arial") : source->object.fontFace);
+        const double points = source->object.fontSize > 0 ? source->object.fontSize : 12;
+        font.setPixelSize(std::max(8, int(std::lround(points * options_.pixelsPerInch / 72.0))));
+        font.setBold(source->object.fontStyle & 1);
+        font.setItalic(source->object.fontStyle & 2);
+        box->setFont(font);
+        box->setAlignment(alignmentOf(source->object.alignment));
+        box->setFrame(true);
+        box->setStyleSheet(QStringLiteral("QLineEdit { background: rgba(255,255,255,150); color: %1; }")
+                               .arg(source->object.pen.name()));
+        boxes_.emplace_back(name, box);
+    }
+}
+
+PictureSlot* LayoutPage::slot(int number) const
+{
+    for (PictureSlot* s : slots_)
+        if (s->number() == number)
+            return s;
+    return nullptr;
+}
+
+report::Orientation LayoutPage::orientation(int number) const
+{
+    for (const report::SourceObject* source : description_->pictureSlots())
+        if (source->slot == number)
+            return source->orientation;
+    return report::Orientation::Landscape;
+}
+
+QLineEdit* LayoutPage::textBox(const QString& name) const
+{
+    for (const auto& [boxName, box] : boxes_)
+        if (boxName.compare(name, Qt::CaseInsensitive) == 0)
+            return box;
+    return nullptr;
+}
+
+void LayoutPage::setSource(tables::Session* tables, const paths::Paths* paths)
+{
+    tables_ = tables;
+    paths_ = paths;
+    redraw();
+}
+
+void LayoutPage::redraw()
+{
+    stale_ = true;
+    if (isVisible())
+        update();
+}
+
+QRect LayoutPage::toPixels(const QRect& units) const
+{
+    const double scale = options_.pixelsPerInch / kUnitsPerInch;
+    const int left = int(std::lround(units.x() * scale));
+    const int top = int(std::lround(units.y() * scale));
+    const int right = int(std::lround((units.x() + units.width()) * scale));
+    const int bottom = int(std::lround((units.y() + units.height()) * scale));
+    return QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
+}
+
+void LayoutPage::render()
+{
+    // What the widgets show is left out of the drawn page: the slots'
+    // pictures and the edited texts.
+    report::Layout layout = description_->toLayout();
+    std::vector<report::LayoutObject> kept;
+    for (std::size_t i = 0; i < description_->objects.size(); ++i) {
+        const report::SourceObject& source = description_->objects[i];
+        const bool isSlot = source.slot > 0 && source.object.kind == int(report::ObjectKind::Picture);
+        bool edited = false;
+        for (const auto& box : boxes_)
+            edited = edited || source.name.compare(box.first, Qt::CaseInsensitive) == 0;
+        if (!isSlot && !edited)
+            kept.push_back(layout.objects[i]);
+    }
+    layout.objects = std::move(kept);
+
+    report::ProblemLog problems;  // a field the page's tables lack is simply not drawn
+    std::unique_ptr<report::SessionValues> values;
+    report::RunValues run;
+    if (tables_) {
+        values = std::make_unique<report::SessionValues>(*tables_);
+        run.tables = values.get();
+    }
+    const paths::Paths* paths = paths_;
+    run.pictureFile = [paths](const QString& stored) -> QString {
+        if (!paths || stored.trimmed().isEmpty())
+            return {};
+        const auto file = paths->resolve(stored.trimmed());
+        return file && QFileInfo(*file).isFile() ? *file : QString();
+    };
+    const report::Page page = report::runLayout(layout, run, problems);
+    drawn_ = report::renderPage(page, options_.pixelsPerInch);
+    stale_ = false;
+}
+
+void LayoutPage::paintEvent(QPaintEvent*)
+{
+    if (stale_)
+        render();
+    QPainter painter(this);
+    painter.drawImage(rect(), drawn_);
+}
+
+void LayoutPage::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    QStringList wanted;
+    for (PictureSlot* s : slots_)
+        wanted << s->file();
+    prepareCopies(wanted);  // the shown page's photos are read side by side
+}
+
+QImage LayoutPage::snapshot()
+{
+    if (stale_)
+        render();
+    return grab().toImage();
+}
+
+}  // namespace orl::designer

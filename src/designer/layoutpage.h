@@ -1,0 +1,80 @@
+#pragma once
+// A designer page built from a page description: the page drawn as it
+// prints (frames, mats, the grounds of empty slots, fixed and stored texts),
+// with the description's picture slots as PictureSlot widgets and its named
+// text objects as edit boxes, each at its printed place and size. The
+// screen page and the printed page are one description, so they cannot
+// drift apart.
+
+#include "designer/pictureslot.h"
+#include "platform/report/layoutsource.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QLineEdit;
+
+namespace orl::tables {
+class Session;
+}
+namespace orl::paths {
+class Paths;
+}
+
+namespace orl::designer {
+
+class LayoutPage : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        double pixelsPerInch = 60;
+        // Text objects (by name=) shown as edit boxes instead of being drawn.
+        QStringList editableTexts;
+        Fit fit = Fit::Stretch;
+    };
+
+    LayoutPage(std::shared_ptr<const report::LayoutDescription> description, const Options& options,
+               QWidget* parent = nullptr);
+
+    const report::LayoutDescription& description() const { return *description_; }
+
+    // In slot order; the slot's orientation is the description's.
+    const std::vector<PictureSlot*>& pictureSlots() const { return slots_; }
+    PictureSlot* slot(int number) const;
+    report::Orientation orientation(int number) const;
+    // The edit box of a named text object; nullptr when the page has none.
+    QLineEdit* textBox(const QString& name) const;
+
+    // The fields the drawn page prints are read from these tables at their
+    // current rows (null: the page is drawn without them). Redraws when shown.
+    void setSource(tables::Session* tables, const paths::Paths* paths);
+    void redraw();
+
+    // The page as it shows now, slots and boxes included.
+    QImage snapshot();
+
+signals:
+    void slotClicked(int number);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QRect toPixels(const QRect& units) const;
+    void render();
+
+    std::shared_ptr<const report::LayoutDescription> description_;
+    Options options_;
+    std::vector<PictureSlot*> slots_;
+    std::vector<std::pair<QString, QLineEdit*>> boxes_;
+    tables::Session* tables_ = nullptr;
+    const paths::Paths* paths_ = nullptr;
+    QImage drawn_;
+    bool stale_ = true;
+};
+
+}  // namespace orl::designer

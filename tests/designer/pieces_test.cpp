@@ -1,0 +1,222 @@
+// The shared pieces on their own: picture file names, the working copy's
+// load and store rules over real page rows, the tick lists, scaled copies
+// and layout pages built from the shipped descriptions.
+
+#include "designerfixture.h"
+
+#include "designer/layoutlibrary.h"
+#include "designer/layoutpage.h"
+#include "designer/pagepart.h"
+#include "designer/picturecopies.h"
+#include "designer/ticklists.h"
+#include "designer/workingcopy.h"
+#include "platform/tables/compare.h"
+#include "platform/tables/table.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QThread>
+
+namespace orl::designer::test {
+namespace {
+
+TEST(PicturePaths, PagePartsAndFileNames)
+{
+    const struct {
+        int page;
+        const char* part;
+    } parts[] = {{0, " 0"}, {1, "01"}, {9, "09"}, {10, "10"}, {12, "12"}, {13, "13"}};
+    for (const auto& c : parts)
+        EXPECT_EQ(pagePart(c.page), QString(c.part)) << c.page;
+
+    EXPECT_EQ(slotPicturePath("Garden", 1, 3), "ProjectImages\\Garden_01Image03.jpg");
+    EXPECT_EQ(slotPicturePath("Garden", 0, 1), "ProjectImages\\Garden_ 0Image01.jpg");
+    EXPECT_EQ(slotPicturePath("  My Calendar ", 13, 1), "ProjectImages\\My Calendar_13Image01.jpg");
+    EXPECT_EQ(imprintPicturePath("My Calendar", 1), "ProjectImages\\My Calendar_01CoImage.jpg");
+}
+
+class WorkingCopyTest : public DesignerFixture {
+protected:
+    WorkingCopyTest()
+    {
+        makeWallProject("Ann");
+        makeWallProject("Anna");
+        rows.limitTo("Ann");
+    }
+    PageRows rows{*session, {"cwallimages", "wl_calname", "wl_month", "wl_calname"}};
+    WorkingCopy copy;
+};
+
+TEST_F(WorkingCopyTest, LoadsAndStoresOnlyTheFieldsThePageKindTakes)
+{
+    setWallPage("Ann", 3, {{"wl_style", "B1"}, {"wl_theme", "Tuxedo"}, {"wl_caption", "Spring"},
+                           {"wl_img2", "projectimages\\Ann_03Image02.jpg"}});
+    ASSERT_TRUE(rows.locate(3));
+    copy.load(rows, FieldSet{});
+    EXPECT_EQ(copy.stylepick, "B1");
+    EXPECT_EQ(copy.pageTheme(3), "Tuxedo");
+    EXPECT_EQ(copy.mycaption, "Spring");
+    EXPECT_EQ(copy.image(2), "projectimages\\Ann_03Image02.jpg");
+
+    // The rear cover takes one picture and its theme: nothing else reaches it.
+    copy.setPageTheme(13, "Black Speckle");
+    ASSERT_TRUE(rows.locate(13));
+    copy.store(rows, [](int page) {
+        return page == 13 ? FieldSet{1, false, false, false, true} : FieldSet{};
+    });
+    EXPECT_EQ(wallField("Ann", 13, "wl_theme"), "Black Speckle");
+    EXPECT_EQ(wallField("Ann", 13, "wl_img1"), "");
+    EXPECT_EQ(wallField("Ann", 13, "wl_img2"), "");
+    EXPECT_EQ(wallField("Ann", 13, "wl_caption"), "");
+    EXPECT_EQ(wallField("Ann", 13, "wl_style"), "A1");
+    // The other project of a name that begins the same is untouched.
+    EXPECT_EQ(wallField("Anna", 13, "wl_theme"), "Tuxedo");
+}
+
+TEST_F(WorkingCopyTest, NoCurrentRowStoresNothingAndMissingFilesLoadBlank)
+{
+    copy.mycaption = "lost?";
+    rows.forget();
+    copy.store(rows, [](int) { return FieldSet{}; });
+    for (int page = 0; page <= 13; ++page)
+        EXPECT_EQ(wallField("Ann", page, "wl_caption"), "") << page;
+
+    const QString kept = writePicture("Ann_05Image01.jpg");
+    setWallPage("Ann", 5, {{"wl_img1", kept}, {"wl_img2", "projectimages\\gone.jpg"}});
+    ASSERT_TRUE(rows.locate(5));
+    copy.load(rows, FieldSet{}, [this](const QString& stored) { return QFile::exists(nativeOf(stored)); });
+    EXPECT_EQ(copy.image(1), kept);
+    EXPECT_EQ(copy.image(2), "");
+    EXPECT_FALSE(rows.locate(14));
+    EXPECT_FALSE(rows.hasCurrent());
+}
+
+TEST_F(WorkingCopyTest, PageValuesOfEveryRowAndNoRowLeftCurrent)
+{
+    setWallPage("Ann", 0, {{"wl_style", "B4"}, {"wl_theme", "Cover Theme"}});
+    setWallPage("Ann", 12, {{"wl_style", "A3"}});
+    setWallPage("Ann", 13, {{"wl_theme", "Back Theme"}});
+    copy.loadPageValues(rows, [](int page) { return page <= 12; });
+    EXPECT_EQ(copy.pageStyle(0), "B4");
+    EXPECT_EQ(copy.pageTheme(0), "Cover Theme");
+    EXPECT_EQ(copy.pageStyle(12), "A3");
+    EXPECT_EQ(copy.pageTheme(13), "Back Theme");
+    EXPECT_EQ(copy.pageStyle(13), "");
+    EXPECT_FALSE(rows.hasCurrent());
+}
+
+class TickListTest : public DesignerFixture {
+protected:
+    void setTicks(const QString& table, const QString& nameField, const QString& name, const QString& tick, bool on)
+    {
+        tables::Table& t = session->isOpen(table) ? session->table(table) : session->open(table);
+        for (t.first(); !t.eof(); t.next())
+            if (t.trimmed(nameField) == name)
+                t.replace(tick, on);
+    }
+    QStringList ticked(const QString& table, const QString& nameField, const QString& tick)
+    {
+        tables::Session reader(paths.searchPath());
+        tables::Table& t = reader.open(table);
+        QStringList names;
+        for (t.first(); !t.eof(); t.next())
+            if (t.logical(tick) && !names.contains(t.trimmed(nameField)))
+                names << t.trimmed(nameField);
+        return names;
+    }
+};
+
+TEST_F(TickListTest, OpeningTicksOnlyTheProjectAndKeepsTheDateSets)
+{
+    makeWallProject("Anna");
+    makeWallProject("Ann");
+    setTicks("cdata", "calname", "Anna", "c_checked", true);
+    setTicks("dateset", "ds_id", "Seasons", "ds_checked", true);
+
+    fillTickLists(*session, "Ann");
+    EXPECT_EQ(ticked("cdata", "calname", "c_checked"), QStringList{"Ann"});
+
+    tables::Table& list = session->table("ucaldata");
+    QStringList names;
+    for (list.first(); !list.eof(); list.next())
+        names << list.trimmed("calname") + (list.logical("c_checked") ? "+" : "-");
+    EXPECT_EQ(names, (QStringList{"Ann+", "Anna-"}));
+    tables::Table& sets = session->table("tdateset");
+    QStringList setTicks;
+    for (sets.first(); !sets.eof(); sets.next())
+        if (sets.logical("ds_checked"))
+            setTicks << sets.trimmed("ds_id");
+    EXPECT_EQ(setTicks, QStringList{"Seasons"});
+}
+
+TEST_F(TickListTest, WriteBackStoresEveryListedRow)
+{
+    makeWallProject("Ann");
+    makeWallProject("Bea");
+    fillTickLists(*session, "Ann");
+    TickList projects(*session, "ucaldata", "c_checked", "calname");
+    projects.reread();
+    ASSERT_EQ(projects.count(), 2);
+    projects.toggle(0);  // Ann off
+    projects.toggle(1);  // Bea on
+    TickList sets(*session, "tdateset", "ds_checked", "ds_id");
+    sets.reread();
+    ASSERT_GE(sets.count(), 1);
+    sets.toggle(0);
+    const QString firstSet = sets.item(0)->text();
+
+    EXPECT_EQ(ticked("cdata", "calname", "c_checked"), QStringList{"Ann"}) << "nothing is stored before write-back";
+    writeBackTicks(*session);
+    EXPECT_EQ(ticked("cdata", "calname", "c_checked"), QStringList{"Bea"});
+    EXPECT_EQ(ticked("dateset", "ds_id", "ds_checked"), QStringList{firstSet});
+}
+
+class CopiesTest : public DesignerFixture {};
+
+TEST_F(CopiesTest, ACopyIsSmallAndFollowsARewrittenFile)
+{
+    const QString file = nativeOf(writePicture("big.jpg", {3000, 2000}, Qt::red));
+    const QImage copy = pictureCopy(file);
+    EXPECT_LE(std::max(copy.width(), copy.height()), kCopySide);
+    EXPECT_EQ(copy.width() * 2, copy.height() * 3);
+    EXPECT_EQ(copyFor(file, {100, 300}, Fit::Stretch).size(), QSize(100, 300));
+    EXPECT_EQ(copyFor(file, {300, 300}, Fit::Keep).size(), QSize(300, 200));
+
+    // Rewritten under the same name, as a picture dialog does.
+    QThread::msleep(5);
+    writePicture("big.jpg", {3000, 2000}, Qt::blue);
+    const QRgb pixel = pictureCopy(file).pixel(10, 10);
+    EXPECT_GT(qBlue(pixel), 200);
+    EXPECT_LT(qRed(pixel), 60);
+    EXPECT_TRUE(pictureCopy(nativeOf("projectimages\\none.jpg")).isNull());
+}
+
+class LayoutPageTest : public DesignerFixture {};
+
+TEST_F(LayoutPageTest, SlotsAndCaptionStandWhereTheyPrint)
+{
+    const auto description = layoutDescription(paths, "wallcalendar11");  // A3
+    LayoutPage page(description, {100, {"caption"}, Fit::Stretch});
+    const auto& placed = page.pictureSlots();
+    ASSERT_EQ(placed.size(), 3u);
+    const auto printed = description->pictureSlots();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i]->number(), int(i) + 1);
+        const QRect units = printed[i]->object.geometry;
+        EXPECT_NEAR(placed[i]->x(), units.x() / 100.0, 1.0);
+        EXPECT_NEAR(placed[i]->width(), units.width() / 100.0, 1.0);
+    }
+    EXPECT_EQ(page.orientation(1), report::Orientation::Portrait);
+    EXPECT_EQ(page.orientation(2), report::Orientation::Landscape);
+    EXPECT_GT(placed[0]->height(), placed[0]->width());
+    QLineEdit* caption = page.textBox("caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NEAR(caption->y(), description->named("caption")->object.geometry.y() / 100.0, 1.0);
+    EXPECT_EQ(page.width(), qRound(description->pageSize.width() / 100.0));
+
+    EXPECT_THROW(layoutDescription(paths, "nosuchlayout"), report::LayoutSourceError);
+}
+
+}  // namespace
+}  // namespace orl::designer::test
