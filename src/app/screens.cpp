@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "daypictures/editdaypics.h"
+#include "order/approval.h"
 #include "shell/installscreens.h"
 #include "shell/screenlinks.h"
 
@@ -30,6 +31,12 @@ void registerScreens(shell::ShellScreens& screens)
     shell::installShellScreens(screens);
     shell::ScreenLinks& links = screenLinks();
     links.editdaypics = screenOf<daypictures::editdaypics>();
+    // The order screen reaches the wall bottom templates through the same
+    // table, whenever that screen is plugged in.
+    links.approval = order::approvalOpener(
+        {[&links](const ui::Context& context, const QVariantList& values, QWidget* parent) {
+            return links.walldatetypes ? links.walldatetypes(context, values, parent) : nullptr;
+        }});
     // The designers join here as their folders are built, each given `links`.
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Orlenda");
 const QString kLongWait = QStringLiteral(
-    "Please wait and do not run any other programs (including going on the internet) unitl this "
+    "Please wait and do not run any other programs (including going on the internet) until this "
     "process is completed.  This may take several minutes.");
 const QString kShortWait = QStringLiteral("Please Wait.  May Take Several Minutes.");
 const QString kConfirmation = QStringLiteral(

@@ -56,7 +56,7 @@ QVariant DayPictures::screenValue(const QString& name, int index) const
 }
 
 void loaddayimages(tables::Session& session, const paths::Paths& paths, const QString& calname, int month,
-                   DayPictures& pictures)
+                   DayPictures& pictures, MissingDayPictures missing)
 {
     pictures.dimg.fill(QString());
     if (calname.trimmed().isEmpty())
@@ -72,14 +72,13 @@ void loaddayimages(tables::Session& session, const paths::Paths& paths, const QS
             continue;
         for (int cell = 1; cell <= kDayPictureCells; ++cell) {
             const QString stored = rows.trimmed(pictureField(cell));
-            if (!stored.isEmpty() && files.pictureFile(stored).isEmpty())
+            const bool gone = !stored.isEmpty() && files.pictureFile(stored).isEmpty();
+            if (gone && missing == MissingDayPictures::Erase)
                 rows.replace(pictureField(cell), QString());
+            if (!loaded)
+                pictures.dimg.set(cell, gone ? QString() : stored);
         }
-        if (!loaded) {
-            for (int cell = 1; cell <= kDayPictureCells; ++cell)
-                pictures.dimg.set(cell, rows.trimmed(pictureField(cell)));
-            loaded = true;
-        }
+        loaded = true;
     }
 }
 

@@ -29,6 +29,11 @@ public:
     QVariant screenValue(const QString& name, int index) const override;
 };
 
+// What becomes of a stored path whose file is missing: erased from the row
+// (the preview), or only left out of the values with the row untouched (the
+// order, which writes nothing to the table).
+enum class MissingDayPictures { Erase, Keep };
+
 // Loads the pictures of `month` (1 to 12) of the project `calname` from
 // `cdayimages` in `session` into `pictures`. Every row of that project and
 // month loses the paths whose files are missing (relative paths are taken
@@ -36,6 +41,6 @@ public:
 // without one they are all blank. The host's view of `cdayimages` is left
 // as it was.
 void loaddayimages(tables::Session& session, const paths::Paths& paths, const QString& calname, int month,
-                   DayPictures& pictures);
+                   DayPictures& pictures, MissingDayPictures missing = MissingDayPictures::Erase);
 
 }  // namespace orl::reports

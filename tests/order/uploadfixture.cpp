@@ -8,6 +8,18 @@ namespace orl::order::test {
 
 using namespace tables;
 
+paths::FtpAccount loopbackAccount(const orl::test::FtpTestServer& server, int timeoutSeconds)
+{
+    paths::FtpAccount account;
+    account.host = "127.0.0.1";
+    account.port = server.port();
+    account.user = "orderer";
+    account.password = server.password();
+    account.connectTimeoutSeconds = timeoutSeconds;
+    account.transferTimeoutSeconds = timeoutSeconds;
+    return account;
+}
+
 UploadFixture::UploadFixture() : root(temp.makeProgramTree()), paths(root)
 {
     settings = std::make_unique<paths::Settings>(paths.settingsFile());
@@ -39,14 +51,7 @@ void UploadFixture::startServerIn(const QString& folder, orl::test::FtpTestServe
     QDir().mkpath(folder);
     server = std::make_unique<orl::test::FtpTestServer>(folder, std::move(options));
     ASSERT_TRUE(server->start()) << server->why().toStdString();
-    paths::FtpAccount account;
-    account.host = "127.0.0.1";
-    account.port = server->port();
-    account.user = "orderer";
-    account.password = server->password();
-    account.connectTimeoutSeconds = 2;
-    account.transferTimeoutSeconds = 2;
-    settings->setFtp(account);
+    settings->setFtp(loopbackAccount(*server, 2));
 }
 
 QByteArray UploadFixture::writeOrderFile(const QString& name, int size)

@@ -21,6 +21,9 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace orl::order::test {
 
+// The settings' FTP account of a loopback test server, with time-outs in seconds.
+paths::FtpAccount loopbackAccount(const orl::test::FtpTestServer& server, int timeoutSeconds);
+
 class UploadFixture : public ::testing::Test {
 protected:
     UploadFixture();

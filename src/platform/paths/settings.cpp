@@ -27,6 +27,7 @@ const QString siteCalendar = "site.calendar";
 const QString siteBook = "site.book";
 const QString siteCard = "site.card";
 const QString siteCompany = "site.company";
+const QString sitePoster = "site.poster";
 const QString earlierCdata = "maintenance.earliercdata";
 }  // namespace key
 
@@ -40,6 +41,7 @@ const QString& siteKey(Site site)
     case Site::Book: return key::siteBook;
     case Site::Card: return key::siteCard;
     case Site::Company: return key::siteCompany;
+    case Site::Poster: return key::sitePoster;
     }
     return key::siteCalendar;
 }
@@ -115,7 +117,7 @@ void Settings::writeDefaults()
     store(key::pdfOwner, {});
     store(key::pdfUser, {});
     comment("# Base addresses of the web sites.");
-    for (const QString& k : {key::siteCalendar, key::siteBook, key::siteCard, key::siteCompany})
+    for (const QString& k : {key::siteCalendar, key::siteBook, key::siteCard, key::siteCompany, key::sitePoster})
         store(k, {});
     comment("# The earlier edition's day-text table, read by maintenance.");
     store(key::earlierCdata, defaultEarlierCdata);

@@ -38,7 +38,7 @@ struct PdfPasswords {
     QString user;
 };
 
-enum class Site { Calendar, Book, Card, Company };
+enum class Site { Calendar, Book, Card, Company, Poster };
 
 class Settings {
 public:

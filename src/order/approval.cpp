@@ -1,0 +1,118 @@
+#include "order/approval.h"
+
+#include "platform/paths/settings.h"
+#include "platform/tables/session.h"
+#include "platform/tables/table.h"
+#include "platform/ui/clickablelabel.h"
+#include "platform/ui/services.h"
+#include "shell/basecontrols.h"
+
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace orl::order {
+
+approval::approval(const ui::Context& context, QVariantList values, tables::Session& callerTables,
+                   OrderLinks links, QWidget* parent)
+    : ui::Screen(context, std::move(values), callerTables, parent), links_(std::move(links))
+{
+    setObjectName("approval");
+    setWindowTitle("Approval for Printing");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setModal(false);
+    buildControls();
+}
+
+void approval::buildControls()
+{
+    auto* column = new QVBoxLayout(this);
+    auto* sentence = new QHBoxLayout;
+    auto* text = new ui::ClickableLabel(
+        QStringLiteral("I have previewed my project and I approve it for printing and agree to the"), this);
+    text->setObjectName("approvalText");
+    text->setWordWrap(true);
+    connect(text, &ui::ClickableLabel::clicked, this, &approval::openTerms);
+    auto* terms = new ui::ClickableLabel(QStringLiteral("<a href=\"#\">terms.</a>"), this);
+    terms->setObjectName("termsLink");
+    terms->setTextFormat(Qt::RichText);
+    connect(terms, &ui::ClickableLabel::clicked, this, &approval::openTerms);
+    sentence->addWidget(text, 1);
+    sentence->addWidget(terms, 0, Qt::AlignBottom);
+    column->addLayout(sentence);
+
+    auto* buttons = new QHBoxLayout;
+    auto* agree = new shell::scommand(QStringLiteral("I Agree"), this);
+    agree->setObjectName("iAgree");
+    connect(agree, &QPushButton::clicked, this, &approval::iAgree);
+    auto* disagree = new shell::scommand(QStringLiteral("I Disagree"), this);
+    disagree->setObjectName("iDisagree");
+    connect(disagree, &QPushButton::clicked, this, &approval::iDisagree);
+    buttons->addStretch(1);
+    buttons->addWidget(agree);
+    buttons->addWidget(disagree);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    setMinimumWidth(520);
+}
+
+void approval::openTerms()
+{
+    const QString url = context().settings.siteUrl(paths::Site::Calendar, QStringLiteral("terms.htm"));
+    if (!url.isEmpty())
+        services().openWebPage(QUrl::fromUserInput(url));
+}
+
+QVariantList approval::orderScreenValues() const
+{
+    QVariantList values;
+    for (int i = 0; i < 7; ++i)
+        values << openingValue(i);
+    // The theme the designer stands on now, not the one it named at opening.
+    const tables::Table* themes = tables().find(QStringLiteral("csettings"));
+    const bool onRow = themes && !themes->eof() && !themes->bof();
+    values << (onRow ? themes->trimmed(QStringLiteral("themename")) : openingValue(7).toString().trimmed());
+    values << openingValue(8) << QStringLiteral("1");
+    return values;
+}
+
+void approval::iAgree()
+{
+    const QVariantList values = orderScreenValues();
+    done(QDialog::Accepted);
+    openOrderScreen(context(), values, links_);
+}
+
+void approval::iDisagree() { done(QDialog::Rejected); }
+
+upload2* openOrderScreen(const ui::Context& context, const QVariantList& values, const OrderLinks& links)
+{
+    const QString project = values.value(0).toString();
+    if (upload2* open = upload2::openFor(project)) {
+        open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* screen = new upload2(context, values, links);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    if (!screen->isReady()) {
+        delete screen;
+        return nullptr;
+    }
+    screen->showModeless();
+    return screen;
+}
+
+shell::ScreenFactory approvalOpener(OrderLinks links)
+{
+    return [links](const ui::Context& context, const QVariantList& values,
+                   QWidget* parent) -> std::unique_ptr<ui::Screen> {
+        ui::Screen* designer = ui::Screen::of(parent);
+        if (!designer)
+            return nullptr;
+        return std::make_unique<approval>(context, values, designer->tables(), links, parent);
+    };
+}
+
+}  // namespace orl::order

@@ -1,0 +1,84 @@
+// One whole order per product: the project made as its new-project dialog
+// makes it, pictures saved by the picture dialog, the approval screen opened
+// as the designer opens it, Send on the order screen, and the real upload to
+// a loopback FTP server.
+
+#include "orderfixture.h"
+
+#include "pictures/dialogsettings.h"
+#include "platform/paths/pdfnames.h"
+
+#include <QFile>
+
+namespace orl::order::test {
+namespace {
+
+using pictures::PictureDialogKind;
+
+const QString kWallPage = "812.88 x 632.88 pts";
+
+// The remote name the upload gives a calendar file.
+QString remoteCalendarName(const QString& order, const QString& project, const QString& prefix, const QString& part)
+{
+    return QString("%1.%2.%3%4_907.pdf").arg(order, project, prefix, part);
+}
+
+class OrderEndToEnd : public OrderFixture {};
+
+TEST_F(OrderEndToEnd, Wall)
+{
+    startServer();
+    makeWallProject("Family", 7, 2025);
+    makeWallProject("Other", 1, 2025);
+    const QSize coverSize = savePicture(int(PictureDialogKind::editimagelookup), "projectimages\\Family_00Image01.jpg");
+    const QSize marchSize = savePicture(int(PictureDialogKind::editimagelookup), "projectimages\\Family_03Image01.jpg");
+    setRow("cwallimages", "wl_calname", "Family", "wl_month", 0, {{"wl_img1", "projectimages\\Family_00Image01.jpg"}});
+    setRow("cwallimages", "wl_calname", "Family", "wl_month", 3,
+           {{"wl_img1", "projectimages\\Family_03Image01.jpg"}, {"wl_caption", "Spring at last"}});
+    setRow("cwallimages", "wl_calname", "Family", "wl_month", 13, {{"backtemp", "E"}});
+    setDayText("Family", 3, 14, "Ann's birthday");
+    setDayText("Family", 8, 2, "Lake trip");
+    setDayText("Other", 3, 20, "Neighbour's party");
+
+    upload2* screen = agree({"Family", "A1", "A1", "A1", 3, 2025, "Wall", "Tuxedo", "A", "3"});
+    ASSERT_NE(screen, nullptr);
+    // Unticked in the designer while the order screen is open: Send takes it so.
+    setTicked("Other", false);
+    send(*screen, " 100100 ");
+
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    std::map<QString, QString> files{{"acover.Family.Pdf", remoteCalendarName("100100", "Family", "A", "acover")}};
+    for (int m = 1; m <= 12; ++m) {
+        const QString letter = paths::rotationLetter(m, 7);
+        for (const QString& part : {paths::wallPhotoPart(m), paths::wallDatesPart(m)})
+            files[part + ".Family.Pdf"] = remoteCalendarName("100100", "Family", letter, part);
+    }
+    files["nbackcover.Family.Pdf"] = remoteCalendarName("100100", "Family", "", "nbackcover");
+    ASSERT_EQ(pdfFiles().size(), 26) << pdfFiles().join(", ").toStdString();
+    expectSentAndSound(files, kWallPage);
+
+    // The photos are embedded as the picture dialog saved them.
+    const auto cover = pdfImages(pdfFolder() + "/acover.Family.Pdf");
+    ASSERT_FALSE(cover.empty());
+    EXPECT_EQ(QSize(cover.front().width, cover.front().height), coverSize);
+    EXPECT_EQ(cover.front().type, "jpeg");
+    const auto march = pdfImages(pdfFolder() + "/dmarimage.Family.Pdf");
+    ASSERT_FALSE(march.empty());
+    EXPECT_EQ(QSize(march.front().width, march.front().height), marchSize);
+    EXPECT_TRUE(pdfText(pdfFolder() + "/dmarimage.Family.Pdf").contains("Spring at last"));
+
+    // Months before the July start lie in the next year.
+    const QString marchDates = pdfText(pdfFolder() + "/dmarzdates.Family.Pdf");
+    EXPECT_TRUE(marchDates.contains("2026")) << marchDates.toStdString();
+    EXPECT_FALSE(marchDates.contains("2025"));
+    EXPECT_TRUE(marchDates.contains("Ann's birthday"));
+    EXPECT_FALSE(marchDates.contains("Neighbour's party")) << "an untick made before Send is ignored";
+    const QString augustDates = pdfText(pdfFolder() + "/iaugzdates.Family.Pdf");
+    EXPECT_TRUE(augustDates.contains("2025"));
+    EXPECT_TRUE(augustDates.contains("Lake trip"));
+    EXPECT_EQ(pdfInfo(pdfFolder() + "/iaugzdates.Family.Pdf", "Pages"), "1");
+    EXPECT_EQ(upload2::openFor("Family"), nullptr) << "the order screen closes after the upload";
+}
+
+}  // namespace
+}  // namespace orl::order::test

@@ -1,0 +1,109 @@
+#pragma once
+// A whole order on a fresh program tree: the shipped tables and layouts,
+// settings pointing at a loopback FTP server, projects made with the
+// new-project dialogs' rows, pictures saved by the picture dialog, a
+// designer standing on its theme that opens the approval screen, and the
+// order screen's Send run with the real upload screen, whose Close is
+// pressed once it has finished. The PDF files are read back with qpdf and
+// poppler.
+
+#include "order/upload2.h"
+#include "uploadfixture.h"
+#include "platform/ftp/server/ftptestserver.h"
+#include "platform/paths/paths.h"
+#include "platform/paths/settings.h"
+#include "platform/tables/session.h"
+#include "platform/ui/context.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/testing/gtest_services.h"
+#include "support/tempdir.h"
+
+#include <QDate>
+#include <QSize>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <ostream>
+
+namespace orl::order::test {
+
+// What a designer is to the approval screen: a screen with its own tables,
+// standing on its theme row.
+class DesignerStandIn : public ui::Screen {
+public:
+    DesignerStandIn(const ui::Context& context, const QString& theme);
+    void standOnTheme(const QString& theme);
+};
+
+// What pdfimages lists of one picture.
+struct EmbeddedImage {
+    int width = 0;
+    int height = 0;
+    QString type;  // "jpeg", "image", ...
+};
+
+class OrderFixture : public ::testing::Test {
+protected:
+    OrderFixture();
+    ~OrderFixture() override;
+
+    ui::Context context();
+    void startServer();
+
+    // Projects as the new-project dialogs make them.
+    void makeWallProject(const QString& name, int startMonth, int startYear);
+    void makeAnnualProject(const QString& name, int year);
+    void makeCdProject(const QString& name, int startMonth, int startYear);
+    void makeCardProject(const QString& name);
+    void makePosterProject(const QString& name);
+    void makeBookProject(const QString& name, const QString& theme);
+
+    void setRow(const QString& table, const QString& keyField, const QString& project, const QString& numberField,
+                int number, const QVariantMap& values);
+    void setDayText(const QString& project, int month, int day, const QString& text);
+    void setTicked(const QString& project, bool ticked);
+
+    // A photo of `size` picked in the picture dialog `dialog` (a
+    // PictureDialogKind) and saved to `target` ("projectimages\\..."); the
+    // saved file's pixel size.
+    QSize savePicture(int dialog, const QString& target, QSize size = {1588, 1188});
+
+    // Opens the approval screen as a designer does and agrees: the order
+    // screen it opened.
+    upload2* agree(const QVariantList& values);
+    // Types the order number into the order screen and presses Send; the
+    // upload screen (if one opens) is left to finish and then closed.
+    void send(upload2& screen, const QString& orderNumber);
+
+    QString pdfFolder() const { return paths.pdfDir(); }
+    QStringList pdfFiles() const;
+    QByteArray localBytes(const QString& name) const;
+    QByteArray serverBytes(const QString& remoteName) const;
+
+    // Read-back with the order-file password.
+    int qpdfCheck(const QString& file, const QString& password) const;  // exit code
+    QString pdfInfo(const QString& file, const QString& key) const;
+    QString pdfText(const QString& file) const;
+    // Fonts that are not embedded, by name.
+    QStringList unembeddedFonts(const QString& file, int* fontCount = nullptr) const;
+    std::vector<EmbeddedImage> pdfImages(const QString& file) const;
+
+    // Every order file of the project arrived under its remote name, equal
+    // byte for byte, protected, on its paper, with its fonts embedded.
+    void expectSentAndSound(const std::map<QString, QString>& localToRemote, const QString& pageSize);
+
+    orl::test::TempDir dir;
+    QString root;
+    paths::Paths paths;
+    std::unique_ptr<paths::Settings> settings;
+    ui::testing::TestServices services;
+    ui::SharedValues shared;
+    std::unique_ptr<tables::Session> session;
+    std::unique_ptr<orl::test::FtpTestServer> server;
+    std::unique_ptr<DesignerStandIn> designer;
+    const QDate today{2025, 5, 10};
+    static inline const QString kPassword = QStringLiteral("Print-Key-7");
+};
+
+}  // namespace orl::order::test
