@@ -264,9 +264,6 @@ QWidget* upload2::buildPage(const OrderPage& p)
 
 void upload2::open(QDate today)
 {
-    // Only one order screen builds the tick list at a time.
-    tables().open(QStringLiteral("tcaldata"), {}, tables::OpenMode::Exclusive);
-
     tables::Table& themes = calendar::hostTable(tables(), "csettings");
     themes.first();
     month_.eventred = themes.integer("aevntred");
@@ -274,6 +271,7 @@ void upload2::open(QDate today)
     month_.eventblue = themes.integer("aevntblue");
 
     refillTickList();
+    tables().close(QStringLiteral("tcaldata"));
 
     month_.calname = openingValue(0).toString();
     values_.set("coverstyle", openingValue(1).toString());
@@ -318,10 +316,11 @@ void upload2::open(QDate today)
     month_.pickedmonth = calendar::englishMonthName(1);
 }
 
-// One row per distinct (c_checked, calname) of cdata, by project name.
+// One row per distinct (c_checked, calname) of cdata, by project name. The
+// list is this screen's alone while it is built and read.
 void upload2::refillTickList()
 {
-    tables::Table& ticks = tables().table("tcaldata");
+    tables::Table& ticks = tables().open(QStringLiteral("tcaldata"), {}, tables::OpenMode::Exclusive);
     ticks.zap();
     tables::Table& pairs = tables().query({QStringLiteral("cdata"), {}, {QStringLiteral("c_checked"), QStringLiteral("calname")},
                                            {QStringLiteral("calname")}, true},
@@ -451,6 +450,8 @@ bool upload2::writeOrderFiles()
         return false;
     }
     try {
+        // The ticks as the designer holds them now, not as they were at opening.
+        refillTickList();
         switch (*kind_) {
         case OrderKind::Wall: generatewallcalendar(); break;
         case OrderKind::Cd: generatecdcalendar(); break;
@@ -460,12 +461,16 @@ bool upload2::writeOrderFiles()
         case OrderKind::Card: generatecard(); break;
         case OrderKind::Poster: generateposter(); break;
         }
+        tables().close(QStringLiteral("tcaldata"));
         return true;
     } catch (const OrderError& e) {
+        tables().close(QStringLiteral("tcaldata"));
         // No part of a stopped order stays to be sent later.
         removeOrderFiles(paths().pdfDir(), set);
         services().message(kTitle, e.text(), ui::Icon::Stop);
     } catch (const std::exception& e) {
+        if (tables().isOpen(QStringLiteral("tcaldata")))
+            tables().close(QStringLiteral("tcaldata"));
         removeOrderFiles(paths().pdfDir(), set);
         services().message(kTitle,
                            QStringLiteral("The order's files could not be written, so nothing was uploaded.\n%1")
@@ -498,8 +503,6 @@ void upload2::send()
     sending_ = true;
     send_->setEnabled(false);
     close_->setEnabled(false);
-    // The ticks as the designer holds them now, not as they were at opening.
-    refillTickList();
     const bool written = writeOrderFiles();
     progress_->hide();
     progressLabel_->hide();

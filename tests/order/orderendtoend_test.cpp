@@ -47,6 +47,10 @@ TEST_F(OrderEndToEnd, Wall)
     send(*screen, " 100100 ");
 
     EXPECT_EQ(services.messageTexts(), QStringList());
+    // The window painted each file's step as it was written.
+    ASSERT_EQ(progressSeen.size(), 26) << progressSeen.join("|").toStdString();
+    EXPECT_EQ(progressSeen.first(), "Writing file 1 of 26: acover.Family.Pdf");
+    EXPECT_EQ(progressSeen.last(), "Writing file 26 of 26: nbackcover.Family.Pdf");
     std::map<QString, QString> files{{"acover.Family.Pdf", remoteCalendarName("100100", "Family", "A", "acover")}};
     for (int m = 1; m <= 12; ++m) {
         const QString letter = paths::rotationLetter(m, 7);
@@ -78,6 +82,62 @@ TEST_F(OrderEndToEnd, Wall)
     EXPECT_TRUE(augustDates.contains("Lake trip"));
     EXPECT_EQ(pdfInfo(pdfFolder() + "/iaugzdates.Family.Pdf", "Pages"), "1");
     EXPECT_EQ(upload2::openFor("Family"), nullptr) << "the order screen closes after the upload";
+}
+
+TEST_F(OrderEndToEnd, Annual)
+{
+    startServer();
+    makeAnnualProject("Year", 2026);
+    const QSize size = savePicture(int(PictureDialogKind::editimagelookup), "projectimages\\Year_Image01.jpg");
+    setRow("cannualimages", "it_calname", "Year", "", 0,
+           {{"it_img1", "projectimages\\Year_Image01.jpg"}, {"it_caption", "Our year"}});
+
+    upload2* screen = agree({"Year", "", "", "B2", 1, 2026, "ANNUAL", "Tuxedo", "", "1"});
+    ASSERT_NE(screen, nullptr);
+    send(*screen, "200200");
+
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    expectSentAndSound({{"annual.Year.Pdf", "200200.Year.annual_907.pdf"}}, "792 x 1224 pts");
+    const auto images = pdfImages(pdfFolder() + "/annual.Year.Pdf");
+    ASSERT_FALSE(images.empty());
+    EXPECT_EQ(QSize(images.front().width, images.front().height), size);
+    const QString text = pdfText(pdfFolder() + "/annual.Year.Pdf");
+    EXPECT_TRUE(text.contains("2026")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Our year"));
+}
+
+TEST_F(OrderEndToEnd, CdCase)
+{
+    startServer();
+    makeCdProject("Disc", 7, 2025);
+    const QSize size =
+        savePicture(int(PictureDialogKind::editimagelookupcdcase), "projectimages\\Disc_03Image01.jpg", {1324, 916});
+    setRow("ccdcaseimages", "it_calname", "Disc", "it_month", 3, {{"it_img1", "projectimages\\Disc_03Image01.jpg"}});
+    setRow("ccdcaseimages", "it_calname", "Disc", "it_month", 8, {{"it_style", "A5"}});
+    setDayText("Disc", 3, 14, "Ann's birthday");
+
+    upload2* screen = agree({"Disc", "", "", "A1", 1, 2025, "CD", "Tuxedo", "", "1"});
+    ASSERT_NE(screen, nullptr);
+    send(*screen, "300300");
+
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    std::map<QString, QString> files;
+    for (int m = 1; m <= 12; ++m) {
+        const QString letter = paths::rotationLetter(m, 7);
+        files[paths::cdMonthCardPart(m) + ".Disc.Pdf"] =
+            remoteCalendarName("300300", "Disc", letter, paths::cdMonthCardRemotePart(m));
+        files[paths::cdBackTextPart(m) + ".Disc.Pdf"] =
+            remoteCalendarName("300300", "Disc", letter, paths::cdBackTextPart(m));
+    }
+    expectSentAndSound(files, "344.664 x 398.664 pts");
+    const auto images = pdfImages(pdfFolder() + "/dmarchcd.Disc.Pdf");
+    ASSERT_FALSE(images.empty());
+    EXPECT_EQ(QSize(images.front().width, images.front().height), size);
+    EXPECT_TRUE(pdfText(pdfFolder() + "/dmarchcd.Disc.Pdf").contains("2026")) << "March comes after the July start";
+    EXPECT_TRUE(pdfText(pdfFolder() + "/iaugustcd.Disc.Pdf").contains("2025"));
+    const QString back = pdfText(pdfFolder() + "/dmarcdtxt.Disc.Pdf");
+    EXPECT_TRUE(back.contains("14") && back.contains("Ann's birthday")) << back.toStdString();
+    EXPECT_FALSE(pdfText(pdfFolder() + "/eaprcdtxt.Disc.Pdf").contains("Ann's birthday"));
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
@@ -207,8 +209,14 @@ void OrderFixture::send(upload2& screen, const QString& orderNumber)
     // The upload screen is modal: it is closed from the event loop once it
     // has finished (or has gone by itself after a failure).
     QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [] {
+    closer.setInterval(0);
+    progressSeen.clear();
+    QPointer<upload2> watched(&screen);
+    QObject::connect(&closer, &QTimer::timeout, [this, watched] {
+        if (watched)
+            if (auto* label = watched->findChild<QLabel*>("progressLabel"); label && label->isVisible()
+                && (progressSeen.isEmpty() || progressSeen.last() != label->text()))
+                progressSeen << label->text();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* upload = qobject_cast<UploadScreen*>(w);
             if (!upload || !upload->isVisible() || upload->isSending())

@@ -44,7 +44,7 @@ struct EmbeddedImage {
 };
 
 class OrderFixture : public ::testing::Test {
-protected:
+public:
     OrderFixture();
     ~OrderFixture() override;
 
@@ -73,8 +73,10 @@ protected:
     // screen it opened.
     upload2* agree(const QVariantList& values);
     // Types the order number into the order screen and presses Send; the
-    // upload screen (if one opens) is left to finish and then closed.
+    // upload screen (if one opens) is left to finish and then closed. What
+    // the progress line showed meanwhile is kept in progressSeen.
     void send(upload2& screen, const QString& orderNumber);
+    QStringList progressSeen;
 
     QString pdfFolder() const { return paths.pdfDir(); }
     QStringList pdfFiles() const;
