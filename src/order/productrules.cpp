@@ -1,10 +1,16 @@
 #include "order/productrules.h"
 
+#include "reports/commoncode.h"
+
 namespace orl::order {
 
-const reports::RuleSet* productRuleSet(OrderKind)
+const reports::RuleSet* productRuleSet(OrderKind kind)
 {
-    return nullptr;
+    switch (kind) {
+    case OrderKind::Book:
+    case OrderKind::PosterBook: return &reports::bookRuleSet();
+    default: return nullptr;
+    }
 }
 
 }  // namespace orl::order
