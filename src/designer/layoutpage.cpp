@@ -2,12 +2,15 @@
 
 #include "platform/paths/paths.h"
 #include "platform/report/page.h"
+#include "platform/report/picturedrawer.h"
+#include "platform/report/units.h"
 #include "platform/report/problems.h"
 #include "platform/report/sessionvalues.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <cmath>
 
 namespace orl::designer {
@@ -43,18 +46,30 @@ LayoutPage::LayoutPage(std::shared_ptr<const report::LayoutDescription> descript
         const report::SourceObject* source = description_->named(name);
         if (!source)
             continue;
-        auto* box = new QLineEdit(this);
-        box->setGeometry(toPixels(source->object.geometry));
         QFont font(source->object.fontFace.isEmpty() ? QStringLiteral("Arial") : source->object.fontFace);
         const double points = source->object.fontSize > 0 ? source->object.fontSize : 12;
         font.setPixelSize(std::max(8, int(std::lround(points * options_.pixelsPerInch / 72.0))));
         font.setBold(source->object.fontStyle & 1);
         font.setItalic(source->object.fontStyle & 2);
+        QWidget* box = nullptr;
+        if (options_.multiLineTexts) {
+            auto* area = new QPlainTextEdit(this);
+            area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            area->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgba(255,255,255,150); color: %1; }")
+                                    .arg(source->object.pen.name()));
+            box = area;
+        } else {
+            auto* line = new QLineEdit(this);
+            line->setAlignment(alignmentOf(source->object.alignment));
+            line->setFrame(true);
+            line->setStyleSheet(QStringLiteral("QLineEdit { background: rgba(255,255,255,150); color: %1; }")
+                                    .arg(source->object.pen.name()));
+            box = line;
+        }
+        box->setGeometry(toPixels(source->object.geometry));
         box->setFont(font);
-        box->setAlignment(alignmentOf(source->object.alignment));
-        box->setFrame(true);
-        box->setStyleSheet(QStringLiteral("QLineEdit { background: rgba(255,255,255,150); color: %1; }")
-                               .arg(source->object.pen.name()));
         boxes_.emplace_back(name, box);
     }
 }
@@ -79,7 +94,15 @@ QLineEdit* LayoutPage::textBox(const QString& name) const
 {
     for (const auto& [boxName, box] : boxes_)
         if (boxName.compare(name, Qt::CaseInsensitive) == 0)
-            return box;
+            return qobject_cast<QLineEdit*>(box);
+    return nullptr;
+}
+
+QPlainTextEdit* LayoutPage::textArea(const QString& name) const
+{
+    for (const auto& [boxName, box] : boxes_)
+        if (boxName.compare(name, Qt::CaseInsensitive) == 0)
+            return qobject_cast<QPlainTextEdit*>(box);
     return nullptr;
 }
 
@@ -113,13 +136,16 @@ void LayoutPage::render()
     // pictures and the edited texts.
     report::Layout layout = description_->toLayout();
     std::vector<report::LayoutObject> kept;
+    const QRect wholePage(QPoint(0, 0), description_->pageSize);
     for (std::size_t i = 0; i < description_->objects.size(); ++i) {
         const report::SourceObject& source = description_->objects[i];
         const bool isSlot = source.slot > 0 && source.object.kind == int(report::ObjectKind::Picture);
         bool edited = false;
         for (const auto& box : boxes_)
             edited = edited || source.name.compare(box.first, Qt::CaseInsensitive) == 0;
-        if (!isSlot && !edited)
+        const bool ground = options_.ownGround && source.object.kind == int(report::ObjectKind::Rectangle)
+                            && source.object.geometry.contains(wholePage);
+        if (!isSlot && !edited && !ground)
             kept.push_back(layout.objects[i]);
     }
     layout.objects = std::move(kept);
@@ -139,7 +165,16 @@ void LayoutPage::render()
         return file && QFileInfo(*file).isFile() ? *file : QString();
     };
     const report::Page page = report::runLayout(layout, run, problems);
-    drawn_ = report::renderPage(page, options_.pixelsPerInch);
+    if (options_.ownGround) {
+        drawn_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        drawn_.fill(Qt::transparent);
+        QPainter painter(&drawn_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        report::RasterPictureDrawer pictures;
+        report::paintPage(page, painter, report::UnitScale(options_.pixelsPerInch), pictures);
+    } else {
+        drawn_ = report::renderPage(page, options_.pixelsPerInch);
+    }
     stale_ = false;
 }
 

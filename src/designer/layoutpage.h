@@ -16,6 +16,7 @@
 #include <vector>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace orl::tables {
 class Session;
@@ -34,6 +35,12 @@ public:
         // Text objects (by name=) shown as edit boxes instead of being drawn.
         QStringList editableTexts;
         Fit fit = Fit::Stretch;
+        // The edit boxes take several lines (a caption box of a photo book).
+        bool multiLineTexts = false;
+        // The designer lays its own ground beneath the page (a theme's
+        // background colour or picture): rectangles that cover the whole
+        // page are left out and the rest is drawn on a clear ground.
+        bool ownGround = false;
     };
 
     LayoutPage(std::shared_ptr<const report::LayoutDescription> description, const Options& options,
@@ -45,8 +52,10 @@ public:
     const std::vector<PictureSlot*>& pictureSlots() const { return slots_; }
     PictureSlot* slot(int number) const;
     report::Orientation orientation(int number) const;
-    // The edit box of a named text object; nullptr when the page has none.
+    // The edit box of a named text object; nullptr when the page has none
+    // (or its boxes take several lines: textArea()).
     QLineEdit* textBox(const QString& name) const;
+    QPlainTextEdit* textArea(const QString& name) const;
 
     // The fields the drawn page prints are read from these tables at their
     // current rows (null: the page is drawn without them). Redraws when shown.
@@ -70,7 +79,7 @@ private:
     std::shared_ptr<const report::LayoutDescription> description_;
     Options options_;
     std::vector<PictureSlot*> slots_;
-    std::vector<std::pair<QString, QLineEdit*>> boxes_;
+    std::vector<std::pair<QString, QWidget*>> boxes_;
     tables::Session* tables_ = nullptr;
     const paths::Paths* paths_ = nullptr;
     QImage drawn_;

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QThread>
 
 namespace orl::designer::test {
@@ -216,6 +217,36 @@ TEST_F(LayoutPageTest, SlotsAndCaptionStandWhereTheyPrint)
     EXPECT_EQ(page.width(), qRound(description->pageSize.width() / 100.0));
 
     EXPECT_THROW(layoutDescription(paths, "nosuchlayout"), report::LayoutSourceError);
+}
+
+// A page whose designer lays the ground beneath it: the page-wide background
+// is not drawn (the ground shows through), the mats are; its boxes take lines.
+TEST_F(LayoutPageTest, OwnGroundAndBoxesOfSeveralLines)
+{
+    const auto description = layoutDescription(paths, "book1");  // one photo on a mat, a caption
+    LayoutPage::Options options{100, {"caption1"}, Fit::Stretch};
+    options.multiLineTexts = true;
+    options.ownGround = true;
+    QWidget ground;
+    ground.setAutoFillBackground(true);
+    QPalette red = ground.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    ground.setPalette(red);
+    auto& page = *new LayoutPage(description, options, &ground);
+    ground.resize(page.size());
+    EXPECT_EQ(page.textBox("caption1"), nullptr);
+    QPlainTextEdit* caption = page.textArea("caption1");
+    ASSERT_NE(caption, nullptr);
+    caption->setPlainText("Line one\nLine two");
+    EXPECT_EQ(caption->document()->blockCount(), 2);
+    const QImage drawn = ground.grab().toImage();
+    const QRect mat = page.slot(1)->geometry().adjusted(-3, -3, 3, 3);
+    EXPECT_EQ(QColor(drawn.pixel(5, 5)), QColor(Qt::red)) << "the page-wide background is left to the designer";
+    EXPECT_EQ(QColor(drawn.pixel(mat.left() + 1, mat.center().y())), QColor(Qt::white)) << "the mat is drawn";
+
+    LayoutPage opaque(description, {100, {"caption1"}, Fit::Stretch});
+    EXPECT_NE(opaque.textBox("caption1"), nullptr);
+    EXPECT_EQ(opaque.textArea("caption1"), nullptr);
 }
 
 }  // namespace
