@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "dates/install.h"
 #include "daypictures/editdaypics.h"
 #include "order/approval.h"
 #include "shell/installscreens.h"
@@ -30,6 +31,7 @@ void registerScreens(shell::ShellScreens& screens)
 {
     shell::installShellScreens(screens);
     shell::ScreenLinks& links = screenLinks();
+    dates::installDatesScreens(links);
     links.editdaypics = screenOf<daypictures::editdaypics>();
     // The order screen reaches the wall bottom templates through the same
     // table, whenever that screen is plugged in.

@@ -35,6 +35,14 @@ void loadmonths(MonthContext& ctx)
     });
 }
 
+QString dayListLine(const QDate& date, const QString& description)
+{
+    return QStringLiteral("%1/%2 ")
+               .arg(date.month(), 2, 10, QLatin1Char('0'))
+               .arg(date.day(), 2, 10, QLatin1Char('0'))
+           + trimBlanks(description) + QChar(13);
+}
+
 void loadholidays(MonthContext& ctx)
 {
     ctx.holidayarray.fill(blankText());
@@ -52,10 +60,7 @@ void loadholidays(MonthContext& ctx)
         if (!inMonth(date, year, month))
             return;
         const QString description = storedText(row, QStringLiteral("hdesc"));
-        ctx.holidays += QStringLiteral("%1/%2 ")
-                            .arg(date.month(), 2, 10, QLatin1Char('0'))
-                            .arg(date.day(), 2, 10, QLatin1Char('0'))
-                        + trimBlanks(description) + QChar(13);
+        ctx.holidays += dayListLine(date, description);
         setDay(ctx.holidayarray, date, description);
     });
 

@@ -10,6 +10,8 @@
 
 #include "calendar/monthcontext.h"
 
+#include <QDate>
+
 namespace orl::tables {
 class Table;
 }
@@ -33,6 +35,9 @@ void loadmonths(MonthContext& ctx);
 // `startyear`, by day, into `holidayarray`, `datesetarray` and the list text
 // `holidays`; sets `smonth` to the picked month.
 void loadholidays(MonthContext& ctx);
+// One line of a month's list of dates: "MM/DD", a blank, the trimmed
+// description and a carriage return.
+QString dayListLine(const QDate& date, const QString& description);
 
 // Merges the picked month's day texts of every ticked project, the ticked
 // date-set texts and (when `packrat.printhol`) the holidays into the

@@ -24,6 +24,8 @@ using namespace orl;
 
 constexpr int kSampleYear = 2026;
 constexpr int kSampleWidth = 480;  // pixels across a page sample
+// The dates-page samples are looked at whole in "Wall Bottom Templates".
+constexpr int kDatesSampleWidth = 720;
 
 // A built layout run over the sample month, as a picture `width` wide.
 QImage pageSample(const QString& layoutsFolder, const QString& layout, int width)
@@ -68,16 +70,16 @@ int main(int argc, char** argv)
         const char* name;
         std::function<QImage()> draw;
     };
-    auto sample = [&](const char* layout) {
-        return [&layouts, layout] { return pageSample(layouts, QString::fromLatin1(layout), kSampleWidth); };
+    auto sample = [&](const char* layout, int width = kSampleWidth) {
+        return [&layouts, layout, width] { return pageSample(layouts, QString::fromLatin1(layout), width); };
     };
     const Picture pictures[] = {
         {"wall1.jpg", sample("wallcalendar1")},
         {"cover1.jpg", sample("wallcalendar3")},
         {"wall1dates.jpg", sample("walldates1")},
-        {"dates1.jpg", sample("walldates1")},
-        {"dates2.jpg", sample("walldates2")},
-        {"dates3.jpg", sample("walldates3")},
+        {"dates1.jpg", sample("walldates1", kDatesSampleWidth)},
+        {"dates2.jpg", sample("walldates2", kDatesSampleWidth)},
+        {"dates3.jpg", sample("walldates3", kDatesSampleWidth)},
         {"print.jpg", calendarpictures::drawPrinter},
         {"shadow.jpg", calendarpictures::drawShadow},
         {"help.jpg", calendarpictures::drawHelpBadge},

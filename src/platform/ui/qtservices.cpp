@@ -2,6 +2,7 @@
 
 #include "platform/ui/colour.h"
 #include "platform/ui/noticewindow.h"
+#include "platform/ui/tablewindow.h"
 #include "platform/ui/webview.h"
 
 #include <QApplication>
@@ -155,6 +156,13 @@ QString QtServices::pickPictureFile(const QString& title)
 QString QtServices::pickFolder(const QString& title)
 {
     return QFileDialog::getExistingDirectory(dialogParent(), title);
+}
+
+void QtServices::showTable(const QString& title, const QStringList& columns,
+                           const QList<QStringList>& rows)
+{
+    TableWindow window(title, columns, rows, dialogParent());
+    window.exec();
 }
 
 void QtServices::openWebPage(const QUrl& url) { QDesktopServices::openUrl(url); }

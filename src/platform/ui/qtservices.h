@@ -28,6 +28,8 @@ public:
     QString pickFont(const FontPreset& preset) override;
     QString pickPictureFile(const QString& title) override;
     QString pickFolder(const QString& title) override;
+    void showTable(const QString& title, const QStringList& columns,
+                   const QList<QStringList>& rows) override;
     void openWebPage(const QUrl& url) override;
     void openFile(const QString& path) override;
     WebView* createWebView(QWidget* parent) override;

@@ -157,6 +157,15 @@ QString ScriptedServices::pickFolder(const QString& title)
     return path;
 }
 
+void ScriptedServices::showTable(const QString& title, const QStringList& columns,
+                                  const QList<QStringList>& rows)
+{
+    Shown s{Shown::Kind::TableWindow, title, {}};
+    s.columns = columns;
+    s.rows = rows;
+    record(s);
+}
+
 void ScriptedServices::openWebPage(const QUrl& url)
 {
     record({Shown::Kind::WebPage, {}, url.toString()});

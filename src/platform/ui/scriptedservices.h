@@ -16,13 +16,15 @@ namespace orl::ui {
 
 struct Shown {
     enum class Kind { Message, Question, Notice, ColorPicker, FontPicker, PicturePicker,
-                      FolderPicker, WebPage, File, WebView };
+                      FolderPicker, WebPage, File, WebView, TableWindow };
     Kind kind;
     QString title;
     QString text;       // message text, notice, font preset, url or path
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
     DefaultButton preset = DefaultButton::First;
+    QStringList columns;       // a table window's columns
+    QList<QStringList> rows;   // and its rows
 };
 
 class ScriptedServices : public Services {
@@ -62,6 +64,8 @@ public:
     QString pickFont(const FontPreset& preset) override;
     QString pickPictureFile(const QString& title) override;
     QString pickFolder(const QString& title) override;
+    void showTable(const QString& title, const QStringList& columns,
+                   const QList<QStringList>& rows) override;
     void openWebPage(const QUrl& url) override;
     void openFile(const QString& path) override;
     WebView* createWebView(QWidget* parent) override;

@@ -2,7 +2,9 @@
 // Everything a screen asks of the user or of the desktop goes through here, so
 // that tests can script the answers (ScriptedServices) and read what was shown.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <memory>
 
@@ -49,6 +51,11 @@ public:
     virtual QString pickPictureFile(const QString& title = {}) = 0;
     // The full path of a folder; empty when cancelled.
     virtual QString pickFolder(const QString& title = {}) = 0;
+
+    // The read-only table window: the rows under their column names, until
+    // the user closes it.
+    virtual void showTable(const QString& title, const QStringList& columns,
+                           const QList<QStringList>& rows) = 0;
 
     // The user's own browser; nothing is reported.
     virtual void openWebPage(const QUrl& url) = 0;
