@@ -9,8 +9,13 @@ const reports::RuleSet* productRuleSet(OrderKind kind)
     switch (kind) {
     case OrderKind::Book:
     case OrderKind::PosterBook: return &reports::bookRuleSet();
-    default: return nullptr;
+    case OrderKind::Card: return &reports::cardRuleSet();
+    case OrderKind::Poster: return &reports::posterRuleSet();
+    case OrderKind::Wall:
+    case OrderKind::Cd:
+    case OrderKind::Annual: break;
     }
+    return nullptr;
 }
 
 }  // namespace orl::order

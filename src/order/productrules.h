@@ -7,8 +7,8 @@
 
 namespace orl::order {
 
-// The rule set of the card, poster or book designer; null for a product whose
-// designer is not in this version.
+// The rule set of the card, poster or book designer; null for the calendars,
+// whose pages take the order's calendar styling.
 const reports::RuleSet* productRuleSet(OrderKind kind);
 
 }  // namespace orl::order

@@ -140,5 +140,84 @@ TEST_F(OrderEndToEnd, CdCase)
     EXPECT_FALSE(pdfText(pdfFolder() + "/eaprcdtxt.Disc.Pdf").contains("Ann's birthday"));
 }
 
+TEST_F(OrderEndToEnd, Card)
+{
+    startServer();
+    makeCardProject("Greeting");
+    const QSize size =
+        savePicture(int(PictureDialogKind::editimageportrait), "projectimages\\Greeting_Image01.jpg", {1192, 1588});
+    setRow("ccard", "it_calname", "Greeting", "", 0,
+           {{"it_img1", "projectimages\\Greeting_Image01.jpg"}, {"headertext", "Happy Birthday"},
+            {"messagetex", "With love from all of us"}});
+
+    upload2* screen = agree({"Greeting", "", "", "A1", 1, 2025, "CARD", "Tuxedo", "", "1"});
+    ASSERT_NE(screen, nullptr);
+    send(*screen, "400400");
+
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    expectSentAndSound({{"Greeting.card.Pdf", "400400.Greeting.card_907.pdf"}}, "507.6 x 363.6 pts");
+    const auto images = pdfImages(pdfFolder() + "/Greeting.card.Pdf");
+    ASSERT_FALSE(images.empty());
+    EXPECT_EQ(QSize(images.front().width, images.front().height), size);
+    const QString text = pdfText(pdfFolder() + "/Greeting.card.Pdf");
+    EXPECT_TRUE(text.contains("Happy Birthday") && text.contains("With love from all of us")) << text.toStdString();
+
+    // The order screen stays; a second Send writes and sends the card again.
+    ASSERT_EQ(upload2::openFor("Greeting"), screen);
+    send(*screen, "400400");
+    EXPECT_EQ(server->stores("400400.Greeting.card_907.pdf"), 2);
+    EXPECT_TRUE(serverBytes("400400.Greeting.card_907.pdf") == localBytes("Greeting.card.Pdf"));
+}
+
+TEST_F(OrderEndToEnd, Poster)
+{
+    startServer();
+    makePosterProject("Wide");
+    const QSize size =
+        savePicture(int(PictureDialogKind::editimagelookupposter), "projectimages\\Wide_Image01.jpg", {1588, 1056});
+    setRow("pposter", "it_calname", "Wide", "", 0,
+           {{"it_img1", "projectimages\\Wide_Image01.jpg"}, {"headertext", "Summer by the sea"}});
+
+    upload2* screen = agree({"Wide", "", "", "A1", 1, 2025, "POSTER", "Tuxedo", "", "1"});
+    ASSERT_NE(screen, nullptr);
+    send(*screen, "500500");
+
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    expectSentAndSound({{"Wide.poster.Pdf", "500500.Wide.poster_907.pdf"}}, "1288.8 x 856.8 pts");
+    const auto images = pdfImages(pdfFolder() + "/Wide.poster.Pdf");
+    ASSERT_FALSE(images.empty());
+    EXPECT_EQ(QSize(images.front().width, images.front().height), size);
+    EXPECT_TRUE(pdfText(pdfFolder() + "/Wide.poster.Pdf").contains("Summer by the sea"));
+    EXPECT_EQ(upload2::openFor("Wide"), screen) << "the order screen stays after a poster's upload";
+}
+
+TEST_F(OrderEndToEnd, Book)
+{
+    startServer();
+    makeBookProject("Trip", "Tuxedo");
+    const QSize size = savePicture(int(PictureDialogKind::editimagelookup), "projectimages\\Trip_05Image01.jpg");
+    setRow("cbook", "it_calname", "Trip", "xpage", 5,
+           {{"it_img1", "projectimages\\Trip_05Image01.jpg"}, {"caption1", "The harbour at dawn"}});
+    setRow("cbook", "it_calname", "Trip", "xpage", 12, {{"layout", "E4"}, {"it_theme", "Soft Cream"}});
+
+    upload2* screen = agree({"Trip", "", "", "A1", 1, 2025, "BOOK", "Tuxedo", "", "1"});
+    ASSERT_NE(screen, nullptr);
+    send(*screen, "600600");
+
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    std::map<QString, QString> files;
+    for (int page = 1; page <= 20; ++page) {
+        const QString kind = paths::bookPageKind(page);
+        files["Trip." + kind + ".Pdf"] = "600600.Trip." + kind + "_907.pdf";
+    }
+    EXPECT_EQ(pdfFiles().size(), 20) << "page 0 is never printed";
+    expectSentAndSound(files, "792 x 612 pts (letter)");
+    const auto images = pdfImages(pdfFolder() + "/Trip.pg05.Pdf");
+    ASSERT_FALSE(images.empty());
+    EXPECT_EQ(QSize(images.front().width, images.front().height), size);
+    EXPECT_TRUE(pdfText(pdfFolder() + "/Trip.pg05.Pdf").contains("The harbour at dawn"));
+    EXPECT_EQ(upload2::openFor("Trip"), nullptr);
+}
+
 }  // namespace
 }  // namespace orl::order::test

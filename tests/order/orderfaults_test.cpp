@@ -20,12 +20,29 @@ QVariantList annualValues(const QString& code = "A1")
 
 QVariantList wallValues() { return {"Family", "A1", "A1", "A1", 1, 2025, "Wall", "Tuxedo", "A", "1"}; }
 
+// A project of one kind, made; the values its designer opens the approval with.
+using MakeProject = std::function<QVariantList(OrderFixture&)>;
+
+QVariantList annualProject(OrderFixture& f, const QString& code)
+{
+    f.makeAnnualProject("Year", 2026);
+    return annualValues(code);
+}
+MakeProject annual(const QString& code = "A1")
+{
+    return [code](OrderFixture& f) { return annualProject(f, code); };
+}
+QVariantList wallProject(OrderFixture& f)
+{
+    f.makeWallProject("Family", 1, 2025);
+    return wallValues();
+}
+
 struct Refusal {
     const char* name;
-    bool wall;                                     // a wall calendar, else an annual one
+    MakeProject make;
     std::function<void(OrderFixture&)> prepare;    // after the project is made
     QString orderNumber;
-    QString layoutCode;
     QStringList inMessage;
 };
 
@@ -35,13 +52,10 @@ TEST_P(OrderRefused, NothingIsSentAndTheMessageSaysWhy)
 {
     const Refusal& r = GetParam();
     startServer();
-    if (r.wall)
-        makeWallProject("Family", 1, 2025);
-    else
-        makeAnnualProject("Year", 2026);
+    const QVariantList values = r.make(*this);
     if (r.prepare)
         r.prepare(*this);
-    upload2* screen = agree(r.wall ? wallValues() : annualValues(r.layoutCode));
+    upload2* screen = agree(values);
     ASSERT_NE(screen, nullptr);
     send(*screen, r.orderNumber);
 
@@ -51,7 +65,7 @@ TEST_P(OrderRefused, NothingIsSentAndTheMessageSaysWhy)
         EXPECT_TRUE(messages[0].contains(part)) << messages[0].toStdString();
     EXPECT_EQ(server->received(), QStringList());
     EXPECT_EQ(pdfFiles(), QStringList()) << "no file of a refused order stays";
-    EXPECT_EQ(upload2::openFor(r.wall ? "Family" : "Year"), screen) << "the screen stays for another try";
+    EXPECT_EQ(upload2::openFor(values[0].toString()), screen) << "the screen stays for another try";
 }
 
 void removeLayout(OrderFixture& f, const QString& file) { QFile::remove(f.paths.sourcesDir() + "/" + file); }
@@ -59,33 +73,46 @@ void removeLayout(OrderFixture& f, const QString& file) { QFile::remove(f.paths.
 INSTANTIATE_TEST_SUITE_P(
     Orders, OrderRefused,
     ::testing::Values(
-        Refusal{"EmptyOrderNumber", false, {}, "   ", "A1", {"Please type the order number"}},
-        Refusal{"HostileOrderNumber", false, {}, "1\r\nDELE x", "A1", {"only letters, digits and \"-\""}},
-        Refusal{"UnwritablePdfFolder", false,
+        Refusal{"EmptyOrderNumber", annual(), {}, "   ", {"Please type the order number"}},
+        Refusal{"HostileOrderNumber", annual(), {}, "1\r\nDELE x", {"only letters, digits and \"-\""}},
+        Refusal{"UnwritablePdfFolder", annual(),
                 [](OrderFixture& f) {
                     QDir(f.paths.pdfDir()).removeRecursively();
                     QFile blocker(f.paths.pdfDir());
                     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
                 },
-                "100100", "A1", {"annual.Year.Pdf", "cannot be written"}},
-        Refusal{"AnnualLayoutRemoved", false, [](OrderFixture& f) { removeLayout(f, "annual1.lay"); }, "100100",
-                "A1", {"annual1.lay", "missing"}},
-        Refusal{"WallLayoutRemoved", true, [](OrderFixture& f) { removeLayout(f, "pwalldates1.lay"); }, "100100",
-                "A1", {"pwalldates1.lay", "missing"}},
-        Refusal{"UnknownLayoutCode", false, {}, "100100", "C7", {"\"C7\""}},
-        Refusal{"NoOrderFilePassword", false,
-                [](OrderFixture& f) { f.settings->setOrderPdfPasswords({}); }, "100100", "A1",
-                {"password is not set"}},
+                "100100", {"annual.Year.Pdf", "cannot be written"}},
+        Refusal{"AnnualLayoutRemoved", annual(), [](OrderFixture& f) { removeLayout(f, "annual1.lay"); }, "100100",
+                {"annual1.lay", "missing"}},
+        Refusal{"WallLayoutRemoved", wallProject, [](OrderFixture& f) { removeLayout(f, "pwalldates1.lay"); },
+                "100100", {"pwalldates1.lay", "missing"}},
+        Refusal{"UnknownAnnualLayoutCode", annual("C7"), {}, "100100", {"\"C7\""}},
+        Refusal{"UnknownCardLayoutCode",
+                [](OrderFixture& f) {
+                    f.makeCardProject("Greeting");
+                    return QVariantList{"Greeting", "", "", "F5", 1, 2025, "CARD", "Tuxedo", "", "1"};
+                },
+                {}, "100100", {"\"F5\""}},
+        // Page 20's code is refused before page 1's file is opened.
+        Refusal{"UnknownBookLayoutCode",
+                [](OrderFixture& f) {
+                    f.makeBookProject("Trip", "Tuxedo");
+                    f.setRow("cbook", "it_calname", "Trip", "xpage", 20, {{"layout", "E5"}});
+                    return QVariantList{"Trip", "", "", "A1", 1, 2025, "BOOK", "Tuxedo", "", "1"};
+                },
+                {}, "100100", {"Page 20", "\"E5\""}},
+        Refusal{"NoOrderFilePassword", annual(), [](OrderFixture& f) { f.settings->setOrderPdfPasswords({}); },
+                "100100", {"password is not set"}},
         // The second month's photo page cannot take the place of a folder of
         // its name: the first files are written, then taken back.
-        Refusal{"WriteFailsMidway", true,
-                [](OrderFixture& f) { QDir(f.paths.pdfDir()).mkdir("cfebimage.Family.Pdf"); }, "100100", "A1",
+        Refusal{"WriteFailsMidway", wallProject,
+                [](OrderFixture& f) { QDir(f.paths.pdfDir()).mkdir("cfebimage.Family.Pdf"); }, "100100",
                 {"cfebimage.Family.Pdf"}},
-        Refusal{"NoDatesPageChosen", true,
+        Refusal{"NoDatesPageChosen", wallProject,
                 [](OrderFixture& f) {
                     f.setRow("cwallimages", "wl_calname", "Family", "wl_month", 5, {{"wl_dstyle1", 0}});
                 },
-                "100100", "A1", {"May", "View Layouts"}}),
+                "100100", {"May", "View Layouts"}}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 class OrderFaults : public OrderFixture {};
