@@ -163,8 +163,12 @@ void editdates::open(QDate today)
     tables::Table& dateset = calendar::hostTable(tables(), "dateset");
     dateset.first();
     navto_ = dateset.eof() ? QString() : dateset.trimmed("ds_navto");
-    // Held for this screen's own use while it is open.
-    tables().open("mydateimport", {}, tables::OpenMode::Exclusive);
+    // Held for this screen's own use while it is open; when it cannot be had
+    // now, the CSV import tries again and tells why.
+    try {
+        tables().open("mydateimport", {}, tables::OpenMode::Exclusive);
+    } catch (const tables::TableError&) {
+    }
     restrictToProject();
 
     month_.pickedmonthnumber = smonth > 0 ? smonth : today.month();

@@ -68,8 +68,10 @@ void FieldBoxes::loadBox(QWidget* box)
     const bool bound = hasRow() && !field.isEmpty() && table_->hasField(field) && table_->go(recno_);
     const QString text = bound ? shownText(*table_, field) : QString();
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        if (bound)
+        if (bound && limited_.value(box) != field) {
             ui::limitToField(line, *table_, field);
+            limited_.insert(box, field);
+        }
         line->setText(text);
         line->setModified(false);
         line->setReadOnly(!bound);

@@ -55,6 +55,7 @@ private:
     void watch(QWidget* box, const QString& field);
 
     QHash<QWidget*, QString> fields_;
+    QHash<QWidget*, QString> limited_;  // the field each one-line box is limited to
     tables::Table* table_ = nullptr;
     int recno_ = 0;
     ui::Services& services_;

@@ -6,6 +6,7 @@
 #include "calendar/hosttables.h"
 #include "dates/csvimport.h"
 #include "dates/editdates.h"
+#include "dates/projectmonths.h"
 #include "platform/tables/table.h"
 #include "shell/basecontrols.h"
 
@@ -198,6 +199,35 @@ TEST_F(CsvImport, TenThousandLinesGoInWithTheLastOfEachDayStanding)
     // Line 9999 (i = 9998) is the last on 9998 % 366 = 116 days after January 1st: April 26th.
     EXPECT_EQ(dayText("Big", 4, 26), "Entry 9998, with comma");
     EXPECT_EQ(dayText("Big", 12, 31), "Entry 9881, with comma");
+}
+
+}  // namespace
+}  // namespace orl::dates::test
+
+namespace orl::dates::test {
+namespace {
+
+TEST(ProjectMonthsWrites, ATextWiderThanAFixedFieldIsCutAtACharacterAndCounted)
+{
+    orl::test::TempDir dir;
+    const QString path = dir.file("narrow.dbf");
+    tables::Schema schema;
+    schema.name = "narrow";
+    schema.fields = {{"calname", tables::FieldType::Text, 30}, {"mo", tables::FieldType::Number, 2},
+                     {"da1", tables::FieldType::Text, 10}};
+    tables::Session::create(path, schema);
+    tables::Session session({dir.path()});
+    tables::Table& rows = session.open(path);
+    rows.appendValues({{"calname", "Ann"}, {"mo", 3}});
+    ProjectMonths months(rows);
+    EXPECT_TRUE(months.write(3, "da1", QString::fromUtf8("Café au lait")));  // 13 bytes
+    EXPECT_TRUE(months.write(3, "da1", "short"));
+    EXPECT_EQ(months.cutTexts(), 1);
+    EXPECT_TRUE(months.write(3, "da1", QString::fromUtf8("ééééé€")));  // 13 bytes: the € does not fit
+    EXPECT_EQ(rows.trimmed("da1"), QString::fromUtf8("ééééé"));
+    EXPECT_EQ(months.cutTexts(), 2);
+    EXPECT_FALSE(months.write(4, "da1", "no row"));
+    EXPECT_EQ(months.missingMonths(), QSet<int>{4});
 }
 
 }  // namespace
