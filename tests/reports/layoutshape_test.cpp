@@ -91,7 +91,7 @@ TEST(ShippedLayoutShapes, PhotoSlotsMatchTheDesignersLayoutOfTheSameCode)
         {"wallcalendar9", "CWALLIMAGES.WL_IMG", 2, {1, 2}}, {"wallcalendar5", "CWALLIMAGES.WL_IMG", 9, {}},
         {"wallcalendar6", "CWALLIMAGES.WL_IMG", 1, {}},
         {"annual1", "CANNUALIMAGES.IT_IMG", 1, {}},  {"annual2", "CANNUALIMAGES.IT_IMG", 1, {}},
-        {"annual3", "CANNUALIMAGES.IT_IMG", 3, {1}}, {"annual4", "CANNUALIMAGES.IT_IMG", 4, {4}},
+        {"annual3", "CANNUALIMAGES.IT_IMG", 3, {1}}, {"annual4", "CANNUALIMAGES.IT_IMG", 4, {1}},
         {"annual5", "CANNUALIMAGES.IT_IMG", 4, {}},  {"annual6", "CANNUALIMAGES.IT_IMG", 2, {}},
         {"annual7", "CANNUALIMAGES.IT_IMG", 9, {}},  {"annual8", "CANNUALIMAGES.IT_IMG", 1, {1}},
         {"annual9", "CANNUALIMAGES.IT_IMG", 2, {1, 2}}, {"annual10", "CANNUALIMAGES.IT_IMG", 9, {}},

@@ -206,6 +206,17 @@ SampleProject::SampleProject() : paths(dir.makeProgramTree()), session(paths.sea
     hostTable(session, "months");
 }
 
+void SampleProject::useLongDayTexts()
+{
+    tables::Table& texts = hostTable(session, "cdata");
+    texts.first();
+    for (; !texts.eof() && texts.integer("mo") != 3; texts.next()) {}
+    ASSERT_FALSE(texts.eof());
+    texts.replace("da5", "Grandparents' anniversary dinner at the Riverside Grill with the whole family");
+    texts.replace("da12", "Volunteer orientation\rCommunity greenhouse\rBring gloves, trowel and sunscreen");
+    texts.replace("da31", "Quarterly garden club meeting: seed exchange, compost workshop and election");
+}
+
 QString SampleProject::builtLayout(const QString& name) const
 {
     return report::layoutFilePath(paths.sourcesDir(), name);
@@ -334,6 +345,37 @@ QString SampleProject::writePdf(const QString& layout, const RuleSet* rules, con
     if (!engine.run(layout, {&session, &screen}, writer))
         return {};
     return writer.finalise() ? file : QString();
+}
+
+QString SampleProject::writeSamplePage(const QString& name)
+{
+    if (name.startsWith("wall")) {
+        prepareWallMonth(3);
+        return writePdf(name, &wallRuleSet());
+    }
+    if (name == "cdcalendar4") {
+        prepareCdMonth(3);
+        calendar::replacethemcd(month);
+        return writePdf(name, nullptr);
+    }
+    if (name.startsWith("cdcalendar")) {
+        prepareCdMonth(3);
+        return writePdf(name, &cdCaseRuleSet());
+    }
+    if (name == "annualsmall") {
+        prepareBackCover();
+        return writePdf(name, &annualRuleSet());
+    }
+    if (name.startsWith("annual")) {
+        prepareAnnual();
+        return writePdf(name, &annualRuleSet(), name == "annual2" ? "1" : "");
+    }
+    if (name.startsWith("book")) {
+        prepareBookPage();
+        return writePdf(name, &bookRuleSet());
+    }
+    prepareBackCover();
+    return writePdf(name, nullptr);
 }
 
 }  // namespace orl::reports::test

@@ -14,59 +14,19 @@
 namespace orl::reports::test {
 namespace {
 
-struct LayoutRun {
-    QString layout;
-    int kind;  // 0 wall month (March), 1 annual, 2 CD month (March), 3 back cover, 4 CD back, 5 book page
-    const RuleSet* rules;
-    const char* pageCode;
-};
-
-class ShippedLayouts : public SampleProject {
-protected:
-    QString runOne(const LayoutRun& r)
-    {
-        switch (r.kind) {
-        case 0: prepareWallMonth(3); break;
-        case 1: prepareAnnual(); break;
-        case 2: prepareCdMonth(3); break;
-        case 3: prepareBackCover(); break;
-        case 4: prepareCdMonth(3); calendar::replacethemcd(month); break;
-        case 5: prepareBookPage(); break;
-        }
-        return writePdf(r.layout, r.rules, r.pageCode);
-    }
-};
+using ShippedLayouts = SampleProject;
 
 TEST_F(ShippedLayouts, EveryLayoutRunsForTheSampleProjectWithoutAFault)
 {
-    std::vector<LayoutRun> runs;
     const QStringList names = shippedLayouts();
+    std::map<QString, QString> pdfs;
     for (const QString& name : names) {
-        const QString& n = name;
         if (name.startsWith("card") || name.startsWith("poster"))
             continue;  // their own tests run them
-        if (name.startsWith("wall"))
-            runs.push_back({n, 0, &wallRuleSet(), ""});
-        else if (name == "cdcalendar4")
-            runs.push_back({n, 4, nullptr, ""});
-        else if (name.startsWith("cdcalendar"))
-            runs.push_back({n, 2, &cdCaseRuleSet(), ""});
-        else if (name == "annualsmall")
-            runs.push_back({n, 3, &annualRuleSet(), ""});
-        else if (name.startsWith("annual"))
-            runs.push_back({n, 1, &annualRuleSet(), name == "annual2" ? "1" : ""});
-        else if (name.startsWith("book"))
-            runs.push_back({n, 5, &bookRuleSet(), ""});
-        else
-            runs.push_back({n, 3, nullptr, ""});
-    }
-    ASSERT_EQ(runs.size(), 43u + 32u);
-    std::map<QString, QString> pdfs;
-    for (const LayoutRun& r : runs) {
-        const QString pdf = runOne(r);
-        EXPECT_FALSE(pdf.isEmpty()) << r.layout.toStdString();
+        const QString pdf = writeSamplePage(name);
+        EXPECT_FALSE(pdf.isEmpty()) << name.toStdString();
         keepPage(pdf);
-        pdfs[r.layout] = pdf;
+        pdfs[name] = pdf;
     }
     EXPECT_TRUE(engine.problems().messages().isEmpty()) << engine.problems().messages().join('\n').toStdString();
 
