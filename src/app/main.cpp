@@ -1,5 +1,6 @@
 // Orlenda: design, preview, print and order printed photo products.
 
+#include "app/displaywait.h"
 #include "app/screens.h"
 #include "platform/catalog/seeding.h"
 #include "platform/paths/paths.h"
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 
@@ -47,7 +49,14 @@ int main(int argc, char** argv)
 #ifdef ORLENDA_WEBENGINE
     orl::ui::prepareWebEngineEnvironment();
 #endif
+    orl::app::DisplayHold display;
+    QString noDisplay;
+    if (!display.wait(5000, &noDisplay)) {
+        std::fprintf(stderr, "%s\n", noDisplay.toLocal8Bit().constData());
+        return 1;
+    }
     QApplication app(argc, argv);
+    display.release();
     app.setApplicationName("Orlenda");
     // The end of the run is the shell's to decide (File, Exit or shutit).
     app.setQuitOnLastWindowClosed(false);
