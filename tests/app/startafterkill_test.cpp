@@ -4,6 +4,7 @@
 
 #include "support/tempdir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,10 +18,12 @@ namespace {
 
 const QString kProgram = QStringLiteral(ORLENDA_BINARY_DIR "/Orlenda/program/orlenda");
 
-// A display number no server uses.
+// A display number no server uses; the tests of this file run side by side
+// in their own processes, so each starts its search at its own place.
 int freeDisplay()
 {
-    for (int n = 140; n < 400; ++n)
+    const int from = 1000 + int(QCoreApplication::applicationPid() % 4000);
+    for (int n = from; n < from + 200; ++n)
         if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
             && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
             return n;
