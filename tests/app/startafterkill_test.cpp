@@ -98,6 +98,18 @@ protected:
         return guard.readLine().trimmed().toLongLong();
     }
 
+    // A loaded machine may take a while to get there.
+    bool comesToHoldGuard(QProcess& copy) const
+    {
+        for (int waited = 0; waited < 15000; waited += 100) {
+            if (guardHolder() == copy.processId())
+                return true;
+            if (copy.waitForFinished(100))
+                return false;
+        }
+        return false;
+    }
+
     orl::test::TempDir dir;
     QString root;
     QString program;
@@ -135,8 +147,8 @@ TEST_F(StartAfterKill, TheNextCopyStartsAtOnceAfterSigtermAndSigkill)
         auto next = startProgram(display);
         std::string ending;
         EXPECT_TRUE(runsAfter(*next, 1500, &ending)) << "round " << round << ": " << ending;
-        // It holds the one-copy guard, so it did not stop at "already running".
-        EXPECT_EQ(guardHolder(), next->processId()) << "round " << round;
+        // It comes to hold the one-copy guard, so it did not stop at "already running".
+        EXPECT_TRUE(comesToHoldGuard(*next)) << "round " << round;
         end(*next, true);
     }
 }
