@@ -1,13 +1,13 @@
 #include "reports/commoncode.h"
 
-#include "reports/themefields.h"
+#include "themes/themefields.h"
 
 namespace orl::reports {
 
 namespace {
 
 using report::ObjectKind;
-namespace tf = themefields;
+namespace tf = themes;
 
 QString screenKey(const char* value) { return kScreenReference + u'.' + QString::fromLatin1(value).toUpper(); }
 
@@ -51,6 +51,9 @@ const QString kWallCaption = QStringLiteral("CWALLIMAGES.WL_CAPTION");
 const QString kCdCaption = QStringLiteral("CCDCASEIMAGES.IT_CAPTION");
 const QString kAnnualCaption = QStringLiteral("CANNUALIMAGES.IT_CAPTION");
 
+// `cwallimages`: the font and colour of the page's four corner texts.
+constexpr TextStyleFields kWallCornerTexts{"wl_fsize", "wl_fname", "wl_ftype", {"wl_r", "wl_g", "wl_b"}};
+
 }  // namespace
 
 namespace calendarrules {
@@ -65,45 +68,45 @@ std::vector<Rule> dateTexts()
         weekdays << QStringLiteral("DAYS.") + QLatin1String(day);
 
     return {
-        fieldRule({screenKey("startyear")}, tf::year),
-        fieldRule({screenKey("pickedmonth")}, tf::monthName),
-        fieldRule({kMonthYearHeading}, tf::monthName),
-        fieldRule(numbered(QStringLiteral("MONTHS.MO_NAME"), 12), tf::monthName),
-        fieldRule(weekdays, tf::weekdayHeader),
-        fieldRule({screenKey("sday")}, tf::dayNumbers),
-        TextRule{{QStringLiteral("1")}, ObjectKind::Label, ValueRow::Theme, tf::dayNumbers},
-        fieldRule(monthGrids, tf::dayNumbers),
-        fieldRule(numbered(QStringLiteral("PHONENUMBERS.SEDIT"), 38), tf::dayTexts),
+        fieldRule({screenKey("startyear")}, tf::text::year),
+        fieldRule({screenKey("pickedmonth")}, tf::text::month),
+        fieldRule({kMonthYearHeading}, tf::text::month),
+        fieldRule(numbered(QStringLiteral("MONTHS.MO_NAME"), 12), tf::text::month),
+        fieldRule(weekdays, tf::text::weekday),
+        fieldRule({screenKey("sday")}, tf::text::dayNumbers),
+        TextRule{{QStringLiteral("1")}, ObjectKind::Label, ValueRow::Theme, tf::text::dayNumbers},
+        fieldRule(monthGrids, tf::text::dayNumbers),
+        fieldRule(numbered(QStringLiteral("PHONENUMBERS.SEDIT"), 38), tf::text::dayTexts),
     };
 }
 
 std::vector<Rule> shapes()
 {
-    ShapeRule headerBar = fillOf(6, tf::headerBarFill);
-    headerBar.pen = tf::grid;
-    headerBar.penSizeField = tf::gridWidth;
+    ShapeRule headerBar = fillOf(6, tf::shape::weekdayRectangle);
+    headerBar.pen = tf::shape::grid;
+    headerBar.penSizeField = tf::kGridWidth;
 
     // Lines always take width 1, whatever the theme's grid width.
     ShapeRule lines;
     lines.kind = ObjectKind::Line;
-    lines.pen = tf::grid;
-    lines.fill = tf::grid;
+    lines.pen = tf::shape::grid;
+    lines.fill = tf::shape::grid;
     lines.penSize = 1;
     lines.offset = 1;
 
-    return {headerBar, lines, fillOf(4, tf::pageBorder), fillOf(5, tf::datesBackground),
-            fillOf(9, tf::pictureBorder), fillOf(8, tf::pictureBorder)};
+    return {headerBar, lines, fillOf(4, tf::shape::background), fillOf(5, tf::shape::datesRectangle),
+            fillOf(9, tf::shape::pictureBorder), fillOf(8, tf::shape::pictureBorder)};
 }
 
-Rule caption(const QString& key) { return fieldRule({key.toUpper()}, tf::caption); }
+Rule caption(const QString& key) { return fieldRule({key.toUpper()}, tf::text::caption); }
 
 std::vector<Rule> imprintLines()
 {
     return {
-        fieldRule({QStringLiteral("CWALLIMAGES.WL_CO1TXT")}, tf::companyName),
+        fieldRule({QStringLiteral("CWALLIMAGES.WL_CO1TXT")}, tf::text::imprintLine1),
         fieldRule({QStringLiteral("CWALLIMAGES.WL_CO2TXT"), QStringLiteral("CWALLIMAGES.WL_CO3TXT")},
-                  tf::companyAddress),
-        fieldRule({QStringLiteral("CWALLIMAGES.WL_CO4TXT")}, tf::companyTagline),
+                  tf::text::imprintLines23),
+        fieldRule({QStringLiteral("CWALLIMAGES.WL_CO4TXT")}, tf::text::imprintLine4),
     };
 }
 
@@ -111,7 +114,7 @@ Rule cornerTexts()
 {
     return TextRule{{QStringLiteral("CWALLIMAGES.WL_ULTXT"), QStringLiteral("CWALLIMAGES.WL_URTXT"),
                      QStringLiteral("CWALLIMAGES.WL_LLTXT"), QStringLiteral("CWALLIMAGES.WL_LRTXT")},
-                    ObjectKind::Field, ValueRow::Page, tf::wallCornerTexts};
+                    ObjectKind::Field, ValueRow::Page, kWallCornerTexts};
 }
 
 }  // namespace calendarrules

@@ -4,13 +4,13 @@
 // rectangle.
 
 #include "reports/commoncode.h"
-#include "reports/themefields.h"
+#include "themes/themefields.h"
 
 namespace orl::reports {
 
 namespace {
 
-namespace tf = themefields;
+namespace tf = themes;
 
 // A fill of its own with a black outline one point wide.
 ShapeRule outlinedFill(const ColourFields& fill)
@@ -34,22 +34,22 @@ namespace productrules {
 ShapeRule everyRectangle()
 {
     ShapeRule rule;
-    rule.fill = tf::pageBorder;
-    rule.pen = tf::grid;
-    rule.penSizeField = tf::gridWidth;
+    rule.fill = tf::shape::background;
+    rule.pen = tf::shape::grid;
+    rule.penSizeField = tf::kGridWidth;
     return rule;
 }
 
 ShapeRule messageBox()
 {
-    ShapeRule rule = outlinedFill(tf::messageBoxFill);
+    ShapeRule rule = outlinedFill(tf::shape::messageRectangle);
     rule.commentPrefix = QStringLiteral("MESSAGEBOX");
     return rule;
 }
 
 ShapeRule pictureBorder()
 {
-    ShapeRule rule = outlinedFill(tf::pictureBorder);
+    ShapeRule rule = outlinedFill(tf::shape::pictureBorder);
     rule.role = 9;
     return rule;
 }
@@ -59,8 +59,8 @@ ShapeRule pictureBorder()
 const RuleSet& cardRuleSet()
 {
     static const RuleSet set{QStringLiteral("card"),
-                             {textRule(QStringLiteral("CCARD.HEADERTEXT"), tf::cardTitle),
-                              textRule(QStringLiteral("CCARD.MESSAGETEX"), tf::cardMessage),
+                             {textRule(QStringLiteral("CCARD.HEADERTEXT"), tf::text::cardTitle),
+                              textRule(QStringLiteral("CCARD.MESSAGETEX"), tf::text::cardMessage),
                               productrules::everyRectangle(), productrules::messageBox(),
                               productrules::pictureBorder()}};
     return set;
@@ -70,7 +70,7 @@ const RuleSet& cardRuleSet()
 const RuleSet& posterRuleSet()
 {
     static const RuleSet set{QStringLiteral("poster"),
-                             {TextRule{{}, report::ObjectKind::Field, ValueRow::Theme, tf::posterText},
+                             {TextRule{{}, report::ObjectKind::Field, ValueRow::Theme, tf::text::posterText},
                               productrules::everyRectangle(),
                               productrules::pictureBorder()}};
     return set;

@@ -5,6 +5,7 @@
 // adds its own set without a walk of its own.
 
 #include "platform/report/layout.h"
+#include "themes/themefields.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,15 +22,10 @@ namespace orl::reports {
 // The row a rule reads: the current theme, or the printed page's own row.
 enum class ValueRow { Theme, Page };
 
-struct ColourFields {
-    QString red, green, blue;
-};
-
-// The fields of one text styling in a row.
-struct TextStyleFields {
-    QString size, font, style;
-    ColourFields colour;
-};
+// The fields of one colour, and of one text styling, in a row: the theme
+// table's own groups.
+using ColourFields = themes::ColourFields;
+using TextStyleFields = themes::TextElement;
 
 // Objects of `kind` whose upper-cased expression begins with one of `keys`
 // get `fontsize`, `fontface`, `fontstyle` and the pen colour from `fields`.
