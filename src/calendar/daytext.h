@@ -1,6 +1,8 @@
 #pragma once
 // Text rules shared by the merge, the event list and the event marks.
 
+#include "platform/tables/text.h"
+
 #include <QString>
 
 namespace orl::calendar {
@@ -13,17 +15,8 @@ inline bool dayTextPresent(const QString& text)
 }
 
 // Leading and trailing blanks removed, and only blanks: the line breaks
-// that end a joined day text must stay.
-inline QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
+// that end a joined day text must stay. The table engine's own rule.
+using tables::trimBlanks;
 
 // The name of the d-th day-text field, "da1" to "da38".
 inline QString dayField(int day) { return QStringLiteral("da%1").arg(day); }

@@ -3,6 +3,7 @@
 #include "platform/tables/compare.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
+#include "platform/tables/text.h"
 
 namespace orl::calendar {
 
@@ -56,15 +57,11 @@ void forEachStoredRow(tables::Session& session, const QString& table,
 
 QString storedText(const tables::Table& table, const QString& field)
 {
-    QString text = table.text(field);
+    const QString text = table.text(field);
     const tables::Field* definition = table.schema().field(field);
     if (definition && definition->type == tables::FieldType::Memo)
         return text;
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    text.truncate(end);
-    return text;
+    return tables::trimTrailingBlanks(text);
 }
 
 bool restrictToProject(tables::Table& table, const QString& keyField, const QString& project)

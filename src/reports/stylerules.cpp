@@ -2,6 +2,7 @@
 
 #include "platform/report/layoutcolumns.h"
 #include "platform/tables/table.h"
+#include "platform/tables/text.h"
 
 #include <QVariant>
 #include <cmath>
@@ -21,10 +22,7 @@ bool onRecord(const tables::Table* row) { return row && !row->eof() && !row->bof
 // width; blanks in front belong to the expression.
 QString keyText(const QString& stored)
 {
-    qsizetype end = stored.size();
-    while (end > 0 && stored.at(end - 1) == u' ')
-        --end;
-    return stored.left(end).toUpper();
+    return tables::trimTrailingBlanks(stored).toUpper();
 }
 
 bool beginsWithAny(const QString& upperExpr, const QStringList& keys)
