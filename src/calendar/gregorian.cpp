@@ -40,16 +40,6 @@ int weekdayOfFirst(int year, int month)
     return floorMod(days, 7) + 1;  // 0 = Sunday in the method
 }
 
-int monthNumberOfEnglishName(const QString& name)
-{
-    const QString wanted = name.trimmed();
-    for (int m = 1; m <= 12; ++m) {
-        if (wanted.compare(englishMonthName(m), Qt::CaseInsensitive) == 0)
-            return m;
-    }
-    return 0;
-}
-
 int yearOfCalendarMonth(int month, int startMonth, int startYear)
 {
     return month < startMonth ? startYear + 1 : startYear;

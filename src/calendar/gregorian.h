@@ -23,7 +23,7 @@ int weekdayOfFirst(int year, int month);
 // independent of the user's month names.
 using tables::englishMonthName;
 // 1 to 12 for an English month name (blanks and letter case ignored), else 0.
-int monthNumberOfEnglishName(const QString& name);
+using tables::monthNumberOfEnglishName;
 
 // The year in which calendar month `month` of a calendar that starts in
 // `startMonth` of `startYear` lies: the months before the start month belong

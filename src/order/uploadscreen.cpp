@@ -4,6 +4,7 @@
 #include "order/progressstrip.h"
 #include "order/uploadmarker.h"
 #include "platform/paths/paths.h"
+#include "platform/tables/englishmonths.h"
 #include "platform/tables/session.h"
 #include "platform/ui/services.h"
 
@@ -91,10 +92,9 @@ UploadScreen::Plan UploadScreen::plan(const QString& version) const
     int startMonth = 0;
     if (where_.startMonth >= 0) {
         const QString startName = textValue(where_.startMonth);
-        const auto month = paths::monthFromEnglishName(startName);
-        if (!month)
+        startMonth = tables::monthNumberOfEnglishName(startName);
+        if (startMonth == 0)
             return {{}, unknownStartMonthText(startName)};
-        startMonth = *month;
     }
     const OrderNames names{textValue(where_.orderNumber), textValue(where_.project), version};
     return {files(names, startMonth), {}};

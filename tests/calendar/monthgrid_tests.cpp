@@ -124,17 +124,5 @@ TEST(CalendarYear, MonthsBeforeTheStartMonthLieInTheNextYear)
             << c.month << " of a calendar starting " << c.startMonth << "/" << c.startYear;
 }
 
-TEST(CalendarYear, EnglishMonthNames)
-{
-    EXPECT_EQ(monthNumberOfEnglishName(QStringLiteral("June")), 6);
-    EXPECT_EQ(monthNumberOfEnglishName(QStringLiteral("  december   ")), 12);  // padded field
-    EXPECT_EQ(monthNumberOfEnglishName(QStringLiteral("Juni")), 0);
-    EXPECT_EQ(monthNumberOfEnglishName(QString()), 0);
-    for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(monthNumberOfEnglishName(englishMonthName(m)), m);
-    EXPECT_TRUE(englishMonthName(0).isEmpty());
-    EXPECT_TRUE(englishMonthName(13).isEmpty());
-}
-
 }  // namespace
 }  // namespace orl::calendar

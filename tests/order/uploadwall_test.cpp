@@ -130,11 +130,11 @@ TEST_F(UploadWallTest, StartMonthThatIsNoMonthNameSendsNothing)
 {
     startServer();
     writeWallFiles(false);
-    uploadwall screen(context(), {"march", false, "Family", "100100"}, *callerTables);
+    uploadwall screen(context(), {"Marz", false, "Family", "100100"}, *callerTables);
     const Drive d = drive(screen, services);
     EXPECT_EQ(d.code, QDialog::Rejected);
     ASSERT_EQ(services.messageTexts().size(), 1);
-    EXPECT_TRUE(services.messageTexts().first().contains("\"march\""));
+    EXPECT_TRUE(services.messageTexts().first().contains("\"Marz\""));
     EXPECT_TRUE(server->events().isEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/report/layoutfile.h"
 #include "platform/report/layoutsource.h"
 #include "platform/tables/compare.h"
+#include "platform/tables/englishmonths.h"
 #include "platform/tables/table.h"
 #include "shell/newprojectrows.h"
 #include "standinlayouts.h"
@@ -42,12 +43,6 @@ void RecordingViewer::show(report::Page page, QWidget*)
 
 namespace {
 
-int englishMonth(const QString& name)
-{
-    static const QStringList names{"January", "February", "March",     "April",   "May",      "June",
-                                   "July",    "August",   "September", "October", "November", "December"};
-    return names.indexOf(name) + 1;
-}
 
 QString run(const QString& program, const QStringList& arguments)
 {
@@ -86,12 +81,12 @@ ui::Context PreviewFixture::context() { return {paths, services, *settings, shar
 
 void PreviewFixture::makeWallProject(const QString& name, const QString& startMonth, int startYear)
 {
-    shell::writeWallCalendarRows(*session, name, englishMonth(startMonth), startYear, today);
+    shell::writeWallCalendarRows(*session, name, tables::monthNumberOfEnglishName(startMonth), startYear, today);
 }
 
 void PreviewFixture::makeCdProject(const QString& name, const QString& startMonth, int startYear)
 {
-    shell::writeCdCaseCalendarRows(*session, name, englishMonth(startMonth), startYear);
+    shell::writeCdCaseCalendarRows(*session, name, tables::monthNumberOfEnglishName(startMonth), startYear);
 }
 
 void PreviewFixture::makeAnnualProject(const QString& name, int year)

@@ -18,14 +18,6 @@ QString letterAfterB(int places) { return QString(QChar(u'b' + places)); }
 
 }  // namespace
 
-std::optional<int> monthFromEnglishName(const QString& name)
-{
-    const qsizetype index = tables::englishMonthNames().indexOf(name.trimmed());
-    if (index < 0)
-        return std::nullopt;
-    return int(index) + 1;
-}
-
 QString monthLetter(int month) { return letterAfterB(month - 1); }
 
 QString monthShortWord(int month) { return lowerMonthName(month).left(3); }

@@ -9,9 +9,6 @@
 
 namespace orl::paths {
 
-// 1..12 for "January".."December", compared letter for letter after trimming.
-std::optional<int> monthFromEnglishName(const QString& name);
-
 // The fixed letter of a calendar month in file names: "b" for January to "m" for December.
 QString monthLetter(int month);
 // "jan".."dec" and "january".."december"; fixed English words.

@@ -24,14 +24,6 @@ TEST(RotationLetter, StartMonthGetsBAndTheOthersFollowOverTheYearEnd)
     }
 }
 
-TEST(MonthFromEnglishName, ComparesLetterForLetterAfterTrimming)
-{
-    EXPECT_EQ(monthFromEnglishName("March"), 3);
-    EXPECT_EQ(monthFromEnglishName("  December "), 12);
-    for (const char* bad : {"march", "MARCH", "Mar", "", "Marchx"})
-        EXPECT_FALSE(monthFromEnglishName(bad).has_value()) << bad;
-}
-
 TEST(PartWords, FollowTheFixedMonthWords)
 {
     const std::pair<QString, const char*> cases[] = {

@@ -1,6 +1,8 @@
-// The named text comparisons and the month/day/year date texts.
+// The named text comparisons, the month/day/year date texts and the
+// English month names.
 #include "platform/tables/compare.h"
 #include "platform/tables/datetext.h"
+#include "platform/tables/englishmonths.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,23 @@ TEST(DateText, WritesTwoOrFourDigitYearsAndBlanksForNoDate)
     // What is written reads back as the same date within the rollover window.
     for (const QDate date : {QDate(1950, 1, 1), QDate(1999, 12, 31), QDate(2000, 1, 1), QDate(2049, 12, 31)})
         EXPECT_EQ(parseDateText(formatDateText(date, YearDigits::Two)), date);
+}
+
+// A start month stored by any screen reads back as the same month wherever
+// it is read: a preview and an upload of one project agree.
+TEST(EnglishMonthNames, LookupIgnoresBlanksAndLetterCase)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"March", 3},       {"march", 3},  {"MARCH", 3},  {"  December ", 12}, {"september ", 9},
+        {"Mar", 0},         {"Marchx", 0}, {"Juni", 0},   {"", 0},             {"   ", 0},
+        {"Mar ch", 0},
+    };
+    for (const auto& [name, month] : cases)
+        EXPECT_EQ(monthNumberOfEnglishName(name), month) << '"' << name << '"';
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(monthNumberOfEnglishName(englishMonthName(month)), month);
+    EXPECT_TRUE(englishMonthName(0).isEmpty());
+    EXPECT_TRUE(englishMonthName(13).isEmpty());
 }
 
 }  // namespace
