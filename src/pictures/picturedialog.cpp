@@ -10,6 +10,7 @@
 #include "platform/imaging/pictureview.h"
 #include "platform/paths/paths.h"
 #include "platform/ui/colour.h"
+#include "platform/ui/fontanswer.h"
 #include "platform/ui/services.h"
 
 #include <QApplication>
@@ -55,18 +56,6 @@ constexpr ScrollButton kScrollButtons[] = {
     {"scrollFastUp", Face::FastUp, 0, -20},      {"scrollFastDown", Face::FastDown, 0, 20},
     {"scrollFastLeft", Face::FastLeft, -20, 0},  {"scrollFastRight", Face::FastRight, 20, 0},
 };
-
-// "face,size,letters" from the font picker: the face may hold commas.
-bool parseFontAnswer(const QString& answer, QString& face, double& size)
-{
-    const QStringList parts = answer.split(',');
-    if (parts.size() < 3)
-        return false;
-    bool ok = false;
-    size = parts.at(parts.size() - 2).trimmed().toDouble(&ok);
-    face = parts.mid(0, parts.size() - 2).join(',').trimmed();
-    return ok && size > 0 && !face.isEmpty();
-}
 
 }  // namespace
 
@@ -406,13 +395,12 @@ void PictureDialog::pickTextColour()
 
 void PictureDialog::pickFont()
 {
-    const QString answer = services().pickFont({QString(), 10, QString()});
-    QString face;
-    double size = 0;
-    if (answer.isEmpty() || !parseFontAnswer(answer, face, size))
+    // The chosen style is not taken: only the face and the size.
+    const ui::PickedFont picked = ui::parseFontAnswer(services().pickFont({QString(), 10, QString()}));
+    if (picked.size <= 0 || picked.face.trimmed().isEmpty())
         return;
-    textBox_.fontName = face;
-    textBox_.fontSize = size;
+    textBox_.fontName = picked.face.trimmed();
+    textBox_.fontSize = picked.size;
     redrawText();
 }
 

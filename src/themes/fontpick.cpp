@@ -2,23 +2,9 @@
 
 #include "platform/tables/table.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace orl::themes {
-
-namespace {
-
-// The leading number of a text, as the picker's size part is read; 0 when
-// the text does not start with one.
-double leadingNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
-}
-
-}  // namespace
 
 QString presetLetters(int styleCode)
 {
@@ -52,26 +38,6 @@ ui::FontPreset fontPresetFor(const tables::Table& themes, const TextElement& ele
     preset.size = size > 0 ? size : 10;
     preset.letters = presetLetters(themes.integer(element.style));
     return preset;
-}
-
-PickedFont parseFontAnswer(const QString& answer)
-{
-    PickedFont picked;
-    if (answer.isEmpty()) {
-        picked.letters = QStringLiteral("N");
-        return picked;
-    }
-    const int first = answer.indexOf(',');
-    if (first < 0) {
-        picked.face = answer;
-        return picked;
-    }
-    picked.face = answer.left(first);
-    const int second = answer.indexOf(',', first + 1);
-    picked.size = leadingNumber(second < 0 ? answer.mid(first + 1) : answer.mid(first + 1, second - first - 1));
-    if (second >= 0)
-        picked.letters = answer.mid(second + 1);
-    return picked;
 }
 
 PickedFont sgetfont(ui::Services& services, const ui::FontPreset& preset)

@@ -3,6 +3,7 @@
 // the element's stored typeface, size and style, and the answer written back
 // into the same three fields. A cancelled pick changes nothing.
 
+#include "platform/ui/fontanswer.h"
 #include "platform/ui/services.h"
 #include "themes/themefields.h"
 
@@ -25,18 +26,14 @@ std::optional<int> styleCodeOf(const QString& letters);
 // typeface is blank.
 ui::FontPreset fontPresetFor(const tables::Table& themes, const TextElement& element);
 
-struct PickedFont {
-    QString face;    // the text before the first comma
-    double size = 0; // the number between the first and second comma
-    QString letters; // the text after the second comma
-};
+using ui::PickedFont;
 
 // sgetfont: opens the picker with the preset and reads its answer. A
 // cancelled picker gives size 0 and the letters "N"; a size of 0 reads as
 // nothing picked.
 PickedFont sgetfont(ui::Services& services, const ui::FontPreset& preset);
-// The answer text split as sgetfont does.
-PickedFont parseFontAnswer(const QString& answer);
+// The answer text split as sgetfont does: the picker's one reading.
+using ui::parseFontAnswer;
 
 // The whole pick on the current theme row: true when a font was written.
 bool pickElementFont(ui::Services& services, tables::Table& themes, const TextElement& element);

@@ -209,6 +209,16 @@ TEST_F(EffectsAndTextTest, ColourAndFontPickers)
     // The colour stays for later redraws; the style was not taken.
     click(d, "textRight");
     EXPECT_TRUE(d->view().picture() == sourceWithText(d, "Garden"));
+
+    // An answer without style letters is read as the theme editors read it.
+    services.answerFont("DejaVu Sans,16");
+    click(d, "fontSize");
+    EXPECT_EQ(d->textBox().fontName, "DejaVu Sans");
+    EXPECT_EQ(d->textBox().fontSize, 16);
+    // One without a size picks nothing.
+    services.answerFont("Liberation Serif,,B");
+    click(d, "fontSize");
+    EXPECT_EQ(d->textBox().fontName, "DejaVu Sans");
 }
 
 TEST_F(EffectsAndTextTest, TheTextBoxKeepsItsPlaceThroughZoomAndNewPicks)

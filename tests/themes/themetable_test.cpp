@@ -264,31 +264,6 @@ TEST_F(ThemeTableTest, MarkAfterDeletionOrPackGivesNoStaleRow)
     EXPECT_EQ(t.recno(), first);
 }
 
-struct FontCase {
-    const char* answer;
-    const char* face;
-    double size;
-    const char* letters;
-};
-
-TEST(FontPick, AnswerIsSplitAtItsCommas)
-{
-    const FontCase cases[] = {
-        {"Arial,12,B", "Arial", 12, "B"},
-        {"Times New Roman,10.5,BI", "Times New Roman", 10.5, "BI"},
-        {"Tahoma,9,N", "Tahoma", 9, "N"},
-        {"Arial,abc,I", "Arial", 0, "I"},
-        {"Arial,14pt,B", "Arial", 14, "B"},
-        {"", "", 0, "N"},
-    };
-    for (const FontCase& c : cases) {
-        const PickedFont p = parseFontAnswer(c.answer);
-        EXPECT_EQ(p.face, QString(c.face)) << c.answer;
-        EXPECT_DOUBLE_EQ(p.size, c.size) << c.answer;
-        EXPECT_EQ(p.letters, QString(c.letters)) << c.answer;
-    }
-}
-
 TEST(FontPick, StyleLettersAndCodesMatchWhole)
 {
     const std::pair<const char*, std::optional<int>> codes[] = {

@@ -3,6 +3,7 @@
 // tests rely on.
 
 #include "platform/ui/colour.h"
+#include "platform/ui/fontanswer.h"
 #include "platform/ui/qtservices.h"
 #include "platform/ui/scriptedservices.h"
 
@@ -145,6 +146,33 @@ TEST(FontAnswer, LettersForEachStyle)
     EXPECT_EQ(fontAnswer("Arial", 11, true, false), "Arial,11,B");
     EXPECT_EQ(fontAnswer("Arial", 11, false, true), "Arial,11,I");
     EXPECT_EQ(fontAnswer("Tahoma", 26.5, true, true), "Tahoma,26.5,BI");
+}
+
+struct FontCase {
+    const char* answer;
+    const char* face;
+    double size;
+    const char* letters;
+};
+
+TEST(FontAnswer, IsSplitAtItsFirstTwoCommas)
+{
+    const FontCase cases[] = {
+        {"Arial,12,B", "Arial", 12, "B"},
+        {"Times New Roman,10.5,BI", "Times New Roman", 10.5, "BI"},
+        {"Tahoma,9,N", "Tahoma", 9, "N"},
+        {"Arial,abc,I", "Arial", 0, "I"},
+        {"Arial,14pt,B", "Arial", 14, "B"},
+        {"Arial,12", "Arial", 12, ""},
+        {"Arial", "Arial", 0, ""},
+        {"", "", 0, "N"},
+    };
+    for (const FontCase& c : cases) {
+        const PickedFont p = parseFontAnswer(c.answer);
+        EXPECT_EQ(p.face, QString(c.face)) << c.answer;
+        EXPECT_DOUBLE_EQ(p.size, c.size) << c.answer;
+        EXPECT_EQ(p.letters, QString(c.letters)) << c.answer;
+    }
 }
 
 TEST(Colour, NumbersSplitIntoRedGreenBlue)
