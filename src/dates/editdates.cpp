@@ -7,6 +7,7 @@
 #include "dates/fieldboxes.h"
 #include "dates/screenparts.h"
 #include "dates/sidelist.h"
+#include "platform/paths/settings.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
 #include "platform/ui/colour.h"
@@ -266,12 +267,21 @@ void editdates::onClosing() { boxes_->store(); }
 
 void editdates::holidayUpdates()
 {
-    const QUrl page(navto_, QUrl::StrictMode);
-    const QString scheme = page.scheme().toLower();
     if (navto_.isEmpty()) {
         services().message("Orlenda", "No address of the holiday update page is set.", ui::Icon::Information);
         return;
     }
+    // A page name alone is a page of the calendar site.
+    QUrl page(navto_, QUrl::StrictMode);
+    if (page.isValid() && page.scheme().isEmpty()) {
+        const QString onSite = context().settings.siteUrl(paths::Site::Calendar, navto_);
+        if (onSite.isEmpty()) {
+            services().message("Orlenda", "The address of the calendar web site is not set.", ui::Icon::Information);
+            return;
+        }
+        page = QUrl(onSite, QUrl::StrictMode);
+    }
+    const QString scheme = page.scheme().toLower();
     if (!page.isValid() || (scheme != "http" && scheme != "https") || page.host().isEmpty()) {
         services().message("Orlenda",
                            QStringLiteral("The holiday update page's address %1 is not a web address, so it "

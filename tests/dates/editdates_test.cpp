@@ -196,14 +196,17 @@ TEST_F(EditDates, ATypedYearGovernsTheNextLayoutThatNoTabStarts)
     }
 }
 
-TEST_F(EditDates, HolidayUpdatesOpensOnlyAWebAddress)
+TEST_F(EditDates, HolidayUpdatesOpensOnlyAWebPage)
 {
     makeWallProject("Ann", 1, 2025);
+    settings->setSiteBase(paths::Site::Calendar, "https://calendars.example.com");
     const std::pair<const char*, const char*> cases[] = {
+        {"holidayupdates.htm", "https://calendars.example.com/holidayupdates.htm"},
         {"https://dates.example.com/updates", "https://dates.example.com/updates"},
         {"http://dates.example.com/", "http://dates.example.com/"},
         {"file:///etc/passwd", nullptr},
         {"javascript:alert(1)", nullptr},
+        {"C:\\Windows\\notepad.exe", nullptr},
         {"", nullptr},
     };
     for (const auto& [address, opened] : cases) {
@@ -221,6 +224,14 @@ TEST_F(EditDates, HolidayUpdatesOpensOnlyAWebAddress)
             EXPECT_EQ(services.messageTexts().size(), 1) << address;
         }
     }
+    // Without the site's address a page name has nowhere to go.
+    settings->setSiteBase(paths::Site::Calendar, "");
+    session->table("dateset").replace("ds_navto", "holidayupdates.htm");
+    services.clearShown();
+    auto screen = open("Ann", 1, 2025, "January");
+    click(*screen, "holidayUpdates");
+    EXPECT_TRUE(services.webPages().isEmpty());
+    EXPECT_EQ(services.messageTexts(), QStringList{"The address of the calendar web site is not set."});
 }
 
 TEST_F(EditDates, TheHelpIconsExplainTheImports)
