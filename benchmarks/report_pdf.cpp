@@ -1,6 +1,7 @@
 // PDF writing: a page with a 24-megapixel photo filling half of it, against
 // the time to decode that photo once; and a twelve-page calendar in one file.
 // "peak_MB" is the process's peak resident memory during the benchmark.
+#include "benchmarksupport.h"
 #include "platform/report/layoutsource.h"
 #include "platform/report/page.h"
 #include "platform/report/pdfwriter.h"
@@ -25,18 +26,7 @@
 namespace {
 
 using namespace orl::report;
-
-// Text and fonts need a GUI application; the benchmark main makes none.
-void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "orlenda_benchmarks";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+using namespace orl::benchmarks;
 
 const QTemporaryDir& folder()
 {
@@ -48,27 +38,7 @@ const QTemporaryDir& folder()
 QString photoFile(bool oriented)
 {
     static const QByteArray jpeg = [] {
-        QImage image(6000, 4000, QImage::Format_RGB32);
-        QPainter p(&image);
-        QLinearGradient sky(0, 0, 0, 2400);
-        sky.setColorAt(0, QColor(40, 90, 200));
-        sky.setColorAt(1, QColor(190, 220, 250));
-        p.fillRect(image.rect(), sky);
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 400; ++i) {
-            p.setBrush(QColor::fromHsv((i * 37) % 360, 120 + i % 100, 80 + (i * 13) % 170));
-            p.drawEllipse(QPoint((i * 997) % 6000, 1600 + (i * 631) % 2400), 40 + i % 160, 30 + i % 90);
-        }
-        p.end();
-        QRandomGenerator noise(7);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int n = int(noise.bounded(24)) - 12;
-                const QRgb c = line[x];
-                line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
-            }
-        }
+        const QImage image = cameraPhoto({6000, 4000});
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -89,21 +59,6 @@ QString photoFile(bool oriented)
         file.write(bytes);
     }
     return path;
-}
-
-// Linux: reset the peak, then read it.
-void resetPeakMemory()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-double peakMemoryMB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
 }
 
 void decodePhoto(benchmark::State& state)

@@ -31,15 +31,18 @@ void approval::buildControls()
     auto* text = new ui::ClickableLabel(
         QStringLiteral("I have previewed my project and I approve it for printing and agree to the"), this);
     text->setObjectName("approvalText");
-    text->setWordWrap(true);
     connect(text, &ui::ClickableLabel::clicked, this, &approval::openTerms);
     auto* terms = new ui::ClickableLabel(QStringLiteral("<a href=\"#\">terms.</a>"), this);
     terms->setObjectName("termsLink");
     terms->setTextFormat(Qt::RichText);
     connect(terms, &ui::ClickableLabel::clicked, this, &approval::openTerms);
-    sentence->addWidget(text, 1);
-    sentence->addWidget(terms, 0, Qt::AlignBottom);
+    sentence->setSpacing(4);
+    sentence->addStretch(1);
+    sentence->addWidget(text);
+    sentence->addWidget(terms);
+    sentence->addStretch(1);
     column->addLayout(sentence);
+    column->addSpacing(12);
 
     auto* buttons = new QHBoxLayout;
     auto* agree = new shell::scommand(QStringLiteral("I Agree"), this);

@@ -6,6 +6,7 @@
 #include "order/calendarorder.h"
 #include "order/orderfiles.h"
 #include "order/orderrun.h"
+#include "order/orderstate.h"
 #include "order/picturecheck.h"
 #include "order/productorder.h"
 #include "order/uploadannual.h"
@@ -49,26 +50,6 @@ QHash<QString, QPointer<upload2>>& openScreens()
 }
 
 QString projectKey(const QString& project) { return project.trimmed(); }
-
-// The table of the kind's page rows and its project field.
-struct PageTable {
-    QString table;
-    QString keyField;
-};
-
-PageTable pageTableOf(OrderKind kind)
-{
-    switch (kind) {
-    case OrderKind::Wall: return {"cwallimages", "wl_calname"};
-    case OrderKind::Cd: return {"ccdcaseimages", "it_calname"};
-    case OrderKind::Annual: return {"cannualimages", "it_calname"};
-    case OrderKind::Book:
-    case OrderKind::PosterBook: return {"cbook", "it_calname"};
-    case OrderKind::Card: return {"ccard", "it_calname"};
-    case OrderKind::Poster: return {"pposter", "it_calname"};
-    }
-    return {};
-}
 
 QLabel* heading(const QString& text, QWidget* parent)
 {
@@ -229,12 +210,14 @@ QWidget* upload2::buildPage(const OrderPage& p)
     orderNumber_->setObjectName("orderNumber");
     orderNumber_->setMaxLength(40);
     orderNumber_->installEventFilter(this);
+    orderNumber_->setMaximumWidth(240);
     number->addWidget(orderNumber_, 1);
     send_ = new shell::scommand(QStringLiteral("  Send"), frame);
     send_->setObjectName("send");
     send_->setAutoDefault(false);
     connect(send_, &QPushButton::clicked, this, &upload2::send);
     number->addWidget(send_);
+    number->addStretch(1);
     column->addLayout(number);
     auto* note = new shell::slabel(
         QStringLiteral("Note: When you order in step 1, you will receive an order number on your receipt, "
@@ -264,16 +247,9 @@ QWidget* upload2::buildPage(const OrderPage& p)
 
 void upload2::open(QDate today)
 {
-    tables::Table& themes = calendar::hostTable(tables(), "csettings");
-    themes.first();
-    month_.eventred = themes.integer("aevntred");
-    month_.eventgreen = themes.integer("aevntgreen");
-    month_.eventblue = themes.integer("aevntblue");
-
     refillTickList();
     tables().close(QStringLiteral("tcaldata"));
 
-    month_.calname = openingValue(0).toString();
     values_.set("coverstyle", openingValue(1).toString());
     values_.set("backcoverstyle", openingValue(2).toString());
     values_.set("stylepick", openingValue(3).toString());
@@ -281,39 +257,20 @@ void upload2::open(QDate today)
     values_.set("themename", openingValue(7).toString().trimmed());
     values_.set("sbackstyle", openingValue(8).toString());
     values_.set("whichpage", openingValue(9).toString().left(1));
+    int year = openingValue(5).toInt();
+    if (year == 0)
+        year = today.year();
+    openOrderState(tables(), month_, kind_, openingValue(0).toString(), year);
+
     if (projectBox_)
         projectBox_->setText(month_.calname);
     if (orderNumber_)
         orderNumber_->clear();
-
-    month_.smonth = QStringLiteral("1");
-    month_.startyear = openingValue(5).toInt();
-    if (month_.startyear == 0)
-        month_.startyear = today.year();
-
-    calendar::restrictToProject(calendar::hostTable(tables(), "phonenumbers"), "calname", month_.calname);
-    calendar::restrictToProject(calendar::hostTable(tables(), "cdata"), "calname", month_.calname);
-
     if (kind_) {
-        const OrderPage& p = orderPage(*kind_);
-        const QString url = context().settings.siteUrl(paths::Site::Calendar, p.pricingPage);
+        const QString url = context().settings.siteUrl(paths::Site::Calendar, orderPage(*kind_).pricingPage);
         if (!url.isEmpty())
             browser_->navigate(QUrl(url));
-        const PageTable pages = pageTableOf(*kind_);
-        tables::Table& rows = calendar::hostTable(tables(), pages.table);
-        calendar::restrictToProject(rows, pages.keyField, month_.calname);
-        if (*kind_ == OrderKind::Wall)
-            OrderRun::goToNumberedRow(rows, "wl_month", 1);
-        else if (*kind_ == OrderKind::Cd)
-            OrderRun::goToNumberedRow(rows, "it_month", 1);
     }
-    for (const char* table : {"days", "months", "holidays", "dateset", "cdayimages", "packrat"})
-        calendar::hostTable(tables(), QString::fromLatin1(table));
-
-    calendar::loaddays(month_);
-    calendar::loadmonths(month_);
-    month_.pickedmonthnumber = 1;
-    month_.pickedmonth = calendar::englishMonthName(1);
 }
 
 // One row per distinct (c_checked, calname) of cdata, by project name. The

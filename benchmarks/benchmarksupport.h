@@ -1,0 +1,68 @@
+#pragma once
+// What the benchmarks share: a GUI application for text and fonts (the
+// benchmark main makes none), and the process's peak resident memory.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <fstream>
+#include <string>
+
+namespace orl::benchmarks {
+
+inline void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "orlenda_benchmarks";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+// Linux: reset the peak, then read it.
+inline void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+inline double peakMemoryMB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// A picture with the detail of a camera's photo (sky, shapes, sensor noise),
+// so its JPEG is of a real photo's size; `seed` makes each one different.
+inline QImage cameraPhoto(QSize size, int seed = 0)
+{
+    const int w = size.width(), h = size.height();
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, h * 0.6);
+    sky.setColorAt(0, seed == 0 ? QColor(40, 90, 200) : QColor::fromHsv((221 + seed * 15) % 360, 204, 200));
+    sky.setColorAt(1, QColor(190, 220, 250));
+    p.fillRect(image.rect(), sky);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 400; ++i) {
+        p.setBrush(QColor::fromHsv((i * 37 + seed * 11) % 360, 120 + i % 100, 80 + (i * 13) % 170));
+        p.drawEllipse(QPoint((i * 997 + seed * 131) % w, int(h * 0.4) + (i * 631) % int(h * 0.6)), 40 + i % 160,
+                      30 + i % 90);
+    }
+    p.end();
+    QRandomGenerator noise{quint32(7 + seed)};
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int n = int(noise.bounded(24)) - 12;
+            const QRgb c = line[x];
+            line[x] = qRgb(qBound(0, qRed(c) + n, 255), qBound(0, qGreen(c) + n, 255), qBound(0, qBlue(c) + n, 255));
+        }
+    }
+    return image;
+}
+
+}  // namespace orl::benchmarks
