@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "book/book.h"
 #include "dates/install.h"
 #include "daypictures/editdaypics.h"
 #include "order/approval.h"
@@ -40,6 +41,11 @@ void registerScreens(shell::ShellScreens& screens)
             return links.walldatetypes ? links.walldatetypes(context, values, parent) : nullptr;
         }});
     // The designers join here as their folders are built, each given `links`.
+    screens.kinds.setDesigner(shell::ProjectKind::Book,
+                              [&links](const ui::Context& context, const QVariantList& values, QWidget* parent) {
+                                  return std::unique_ptr<ui::Screen>(
+                                      std::make_unique<book::book>(context, values, links, parent));
+                              });
 }
 
 }  // namespace orl::app

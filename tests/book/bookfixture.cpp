@@ -1,0 +1,94 @@
+#include "bookfixture.h"
+
+#include "book/pagearea.h"
+#include "designer/layoutpage.h"
+#include "platform/catalog/seeding.h"
+#include "platform/tables/compare.h"
+#include "platform/tables/table.h"
+#include "shell/newprojectrows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+namespace orl::book::test {
+
+BookFixture::BookFixture()
+{
+    // The book's layout files as the build wrote them.
+    const QDir built(QStringLiteral(ORLENDA_BINARY_DIR "/layouts"));
+    for (const QString& file : built.entryList({QStringLiteral("book*.lay")}, QDir::Files))
+        EXPECT_TRUE(QFile::copy(built.filePath(file), paths.sourcesDir() + u'/' + file)) << file.toStdString();
+}
+
+BookFixture::~BookFixture()
+{
+    screen.reset();
+}
+
+void BookFixture::makeBook(const QString& name, const QString& theme)
+{
+    shell::writeBookRows(*session, name, theme);
+    tables::Table& registry = session->isOpen("lastpick") ? session->table("lastpick") : session->open("lastpick");
+    registry.appendValues({{"scalname", name}});
+}
+
+void BookFixture::setPage(const QString& project, int page, const QVariantMap& values)
+{
+    tables::Table& rows = session->isOpen("cbook") ? session->table("cbook") : session->open("cbook");
+    for (rows.first(); !rows.eof(); rows.next()) {
+        if (!tables::sameName(rows.text("it_calname"), project) || rows.integer("xpage") != page)
+            continue;
+        for (auto it = values.begin(); it != values.end(); ++it)
+            rows.replace(it.key(), it.value());
+        return;
+    }
+    ADD_FAILURE() << "no page row " << page;
+}
+
+QString BookFixture::pageField(const QString& project, int page, const QString& field)
+{
+    tables::Session reader(paths.searchPath());
+    tables::Table& rows = reader.open("cbook");
+    for (rows.first(); !rows.eof(); rows.next())
+        if (tables::sameName(rows.text("it_calname"), project) && rows.integer("xpage") == page)
+            return rows.text(field).trimmed();
+    return QStringLiteral("<no row>");
+}
+
+book& BookFixture::open(const QString& project)
+{
+    screen = std::make_unique<book>(context(), QVariantList{project}, links);
+    screen->setPictureDialogs([this](pictures::PictureDialogKind kind, ui::Screen&, const QString& target,
+                                     designer::PictureSaved saved) { dialogs.push_back({kind, target, saved}); });
+    screen->setPageShower([this](report::Page page) { previews.push_back(std::move(page)); });
+    screen->show();
+    screen->activate();
+    return *screen;
+}
+
+void BookFixture::reopen(const QString& project)
+{
+    screen.reset();
+    open(project);
+}
+
+QPlainTextEdit* BookFixture::captionBox(Side side, int box)
+{
+    BookPageArea& area = screen->area(side);
+    return area.layoutPage(area.shownLayoutPage()).textArea(QStringLiteral("caption%1").arg(box));
+}
+
+void BookFixture::type(Side side, int box, const QString& text)
+{
+    QPlainTextEdit* edit = captionBox(side, box);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    edit->selectAll();
+    edit->insertPlainText(text);
+    edit->clearFocus();
+    QApplication::processEvents();
+}
+
+}  // namespace orl::book::test
