@@ -48,8 +48,8 @@ const designer::PageFieldNames kFieldNames{QStringLiteral("it_img"), QString(), 
 constexpr designer::FieldSet kPageFields{designer::kMaxSlots, false, true, false, true};
 
 // The spread on screen: two pages of the book's 11 x 8.5 in shape.
-constexpr int kPageWidth = 560;
-constexpr int kPageHeight = 433;
+constexpr int kPageWidth = 590;
+constexpr int kPageHeight = 456;
 constexpr int kMargin = 18;     // around the spread, room for the markers and shadows
 constexpr int kSpine = 26;      // between the two pages, where the binding runs
 constexpr int kMarkerPen = 6;   // how far a page marker shows around its page
@@ -275,6 +275,7 @@ QWidget* book::buildSidePanel()
 {
     sidePanel_ = new QTabWidget(this);
     sidePanel_->setObjectName(QStringLiteral("sidePanel"));
+    sidePanel_->setMinimumWidth(330);
     gallery_ = new LayoutGallery([this](const QString& stored) { return fileOf(stored); }, sidePanel_);
     connect(gallery_, &LayoutGallery::layoutPicked, this, [this](const QString& code) { pickLayout(code); });
     sidePanel_->addTab(gallery_, QStringLiteral("Layouts"));

@@ -21,6 +21,7 @@ LayoutGallery::LayoutGallery(const std::function<QString(const QString& stored)>
     : QTabWidget(parent)
 {
     setObjectName(QStringLiteral("layoutGallery"));
+    setUsesScrollButtons(false);
     for (int page = 1; page <= kGalleryPages; ++page) {
         auto* sheet = new QWidget(this);
         sheet->setObjectName(QStringLiteral("Page%1").arg(page));

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <cmath>
 
 namespace orl::book {
@@ -54,6 +56,11 @@ BookPageArea::BookPageArea(Side side, const paths::Paths& paths, int widthPixels
             if (!edit)
                 continue;
             edit->setObjectName(QStringLiteral("Text%1").arg(k));
+            // Set as the page prints it: centred lines, broken at the box's width.
+            QTextOption option = edit->document()->defaultTextOption();
+            option.setAlignment(Qt::AlignHCenter);
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            edit->document()->setDefaultTextOption(option);
             edit->installEventFilter(this);
             boxes_.push_back({edit, n, k});
         }
