@@ -145,7 +145,8 @@ TEST(ShippedLayoutShapes, DatesPagesPrintEveryCellOfTheMonthAndTheMonthsAround)
         EXPECT_EQ(expressions(d, "SCREEN\\.(sprevmonth|snextmonth)").size(), 2) << name;
         EXPECT_EQ(expressions(d, "DAYS\\.(SUN|MON|TUE|WED|THU|FRI|SAT)[A-Z]*").size(), 7) << name;
         EXPECT_EQ(expressions(d, "CWALLIMAGES\\.WL_CO[1-4]TXT").size(), 4) << name;
-        EXPECT_EQ(expressions(d, "CWALLIMAGES\\.WL_COIMG").size(), 1) << name;
+        // The imprint picture: the logo beside line 1, or the wide picture alone.
+        EXPECT_EQ(expressions(d, "IFBLANK\\(CWALLIMAGES\\.WL_CO1TXT, .*CWALLIMAGES\\.WL_COIMG.*\\)").size(), 2) << name;
         // A cell's day number and its texts do not cover each other.
         for (int n = 1; n <= 38; ++n) {
             const SourceObject* day = nullptr;

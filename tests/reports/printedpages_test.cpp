@@ -132,14 +132,15 @@ TEST_F(PrintedPages, EveryCalendarPageMeetsThePrintShopsChecks)
 {
     QStringList layouts;
     for (const QString& name : shippedLayouts())
-        if (name.startsWith("wallcalendar"))
+        if (name.startsWith("wall"))
             layouts << name;
-    ASSERT_EQ(layouts.size(), 11);
+    ASSERT_EQ(layouts.size(), 14);
 
     for (const QString& name : layouts) {
         SCOPED_TRACE(name.toStdString());
         const QString pdf = writeSamplePage(name);
         ASSERT_FALSE(pdf.isEmpty());
+        keepPage(pdf);
         const auto items = itemsOf(name);
         const auto words = wordsOf(pdf);
         auto boxes = boxesOf(pdf);
@@ -211,12 +212,19 @@ TEST_F(PrintedPages, EveryCalendarPageMeetsThePrintShopsChecks)
             const QRectF five = points(cell29->geometry), six = points(cell36->geometry);
             const double pitch = six.top() - five.top();
             const QRectF sixth(page.left(), six.top() + pitch * 0.05, page.width(), pitch * 0.6);
+            const QRectF cells(six.left() - pitch * 0.1, sixth.top(), page.right() - six.left(), sixth.height());
             for (const auto& item : items) {
                 const auto& o = item->object();
                 const QRectF box = points(o.geometry).adjusted(-0.01, -0.01, 0.01, 0.01);
                 const bool background = o.kind == int(ObjectKind::Rectangle) && o.penSize <= 0
                                      && box.top() < five.top() + pitch * 0.5;
-                if (!background && box.intersects(sixth))
+                const bool lineOrFrame = o.kind == int(ObjectKind::Line) || (o.kind == int(ObjectKind::Rectangle) && o.penSize > 0);
+                static const QRegularExpression rowItem("^(SCREEN\\.SDAY|SCREEN\\.DIMG|PHONENUMBERS\\.SEDIT|DAYS\\.NAME)",
+                                                        QRegularExpression::CaseInsensitiveOption);
+                // Across the page a week row's own texts and lines; over the
+                // grid's columns anything but the page's backgrounds.
+                const bool ofTheRow = lineOrFrame || rowItem.match(o.expr).hasMatch();
+                if ((ofTheRow && box.intersects(sixth)) || (!background && box.intersects(cells)))
                     ADD_FAILURE() << name.toStdString() << ": drawn in the sixth week row: kind " << o.kind << " \""
                                   << o.expr.toStdString() << "\" at " << box.x() << "," << box.y();
             }
