@@ -1,5 +1,6 @@
 #include "dates/fieldboxes.h"
 
+#include "calendar/hosttables.h"
 #include "platform/tables/table.h"
 #include "platform/ui/fieldbox.h"
 #include "platform/ui/services.h"
@@ -9,24 +10,6 @@
 #include <QPlainTextEdit>
 
 namespace orl::dates {
-
-namespace {
-
-// A fixed-width field's text without the blanks that pad it; a memo as stored.
-QString shownText(const tables::Table& table, const QString& field)
-{
-    const tables::Field* definition = table.schema().field(field);
-    QString text = table.text(field);
-    if (definition && definition->type != tables::FieldType::Memo) {
-        qsizetype end = text.size();
-        while (end > 0 && text.at(end - 1) == u' ')
-            --end;
-        text.truncate(end);
-    }
-    return text;
-}
-
-}  // namespace
 
 FieldBoxes::FieldBoxes(ui::Services& services, QObject* parent) : QObject(parent), services_(services) {}
 
@@ -66,7 +49,7 @@ void FieldBoxes::loadBox(QWidget* box)
 {
     const QString field = fields_.value(box);
     const bool bound = hasRow() && !field.isEmpty() && table_->hasField(field) && table_->go(recno_);
-    const QString text = bound ? shownText(*table_, field) : QString();
+    const QString text = bound ? calendar::storedText(*table_, field) : QString();
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         if (bound && limited_.value(box) != field) {
             ui::limitToField(line, *table_, field);
