@@ -6,6 +6,7 @@
 #include "order/approval.h"
 #include "shell/installscreens.h"
 #include "shell/screenlinks.h"
+#include "wall/picalendarwall.h"
 
 namespace orl::app {
 
@@ -45,6 +46,14 @@ void registerScreens(shell::ShellScreens& screens)
                               [&links](const ui::Context& context, const QVariantList& values, QWidget* parent) {
                                   return std::unique_ptr<ui::Screen>(
                                       std::make_unique<book::book>(context, values, links, parent));
+                              });
+    screens.kinds.setDesigner(shell::ProjectKind::Wall,
+                              [&links](const ui::Context& context, const QVariantList& values, QWidget* parent) {
+                                  wall::WallLinks wallLinks;
+                                  wallLinks.screens = links;
+                                  wallLinks.themes.companyInformation = links.walldatestemplates;
+                                  return std::unique_ptr<ui::Screen>(
+                                      std::make_unique<wall::picalendarwall>(context, values, wallLinks, parent));
                               });
 }
 

@@ -1,0 +1,256 @@
+#include "wall/picalendarwall.h"
+
+#include "designer/layoutlibrary.h"
+#include "designer/layoutpage.h"
+#include "designer/samplepage.h"
+#include "designer/ticklists.h"
+#include "platform/tables/session.h"
+#include "platform/tables/table.h"
+#include "themes/themepanel.h"
+#include "wall/datestab.h"
+#include "wall/imprinttab.h"
+#include "wall/layoutstab.h"
+#include "wall/rearcover.h"
+#include "wall/screenpictures.h"
+#include "wall/wallpages.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace orl::wall {
+
+namespace {
+
+constexpr double kPagePixelsPerInch = 60;
+
+designer::PageTable wallPageTable() { return {"cwallimages", "wl_calname", "wl_month", "wl_calname"}; }
+
+QPushButton* commandButton(const QString& name, const QString& caption, const QString& tip, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    return b;
+}
+
+QLineEdit* displayBox(const QString& name, int width, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);  // changed only through the dialogs that own them
+    box->setFixedWidth(width);
+    return box;
+}
+
+}  // namespace
+
+picalendarwall::picalendarwall(const ui::Context& context, QVariantList values, WallLinks links, QWidget* parent,
+                               QDate today)
+    : designer::DesignerScreen(context, std::move(values), wallPageTable(), {}, parent), links_(std::move(links))
+{
+    setWindowTitle("Create a Wall Calendar");
+    tables().setDamageReporter([this](const QString& message) { tell(message, ui::Icon::Stop); });
+    guarded([this] {
+        for (const char* table : {"cwallimages", "csettings", "lastpick", "days", "cdata", "dateset"})
+            tables().open(QString::fromLatin1(table));
+        tables().table("csettings").setOrder("themename");
+    });
+    build();
+    open(today);
+}
+
+picalendarwall::~picalendarwall() = default;
+
+void picalendarwall::build()
+{
+    pageTabs_ = new QTabBar(this);
+    pageTabs_->setObjectName("pageframe4");
+    for (int page = 0; page < kPages; ++page)
+        pageTabs_->addTab(tabCaption(page));
+    pageTabs_->setExpanding(false);
+    connect(pageTabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0)
+            clickPageTab(index);
+    });
+
+    sample_ = new designer::SamplePage(this);
+    sample_->setObjectName("sample");
+    connect(sample_, &designer::SamplePage::dayNumberClicked, this, &picalendarwall::clickDayNumber);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(sample_, 0, Qt::AlignHCenter);
+    right->addWidget(buildSidePanel(), 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(buildPageArea(), 0, Qt::AlignTop);
+    middle->addLayout(right, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pageTabs_);
+    layout->addLayout(middle, 1);
+    layout->addWidget(buildCommands());
+}
+
+QWidget* picalendarwall::buildPageArea()
+{
+    auto* area = new QWidget(this);
+    auto* rings = new QHBoxLayout;
+    rings->setSpacing(0);
+    rings->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 14; ++i)
+        rings->addWidget(pictureLabel(paths(), "images\\bindersingle.gif", {45, 22}, area));
+
+    coverStrip_ = new QWidget(area);
+    coverStrip_->setObjectName("pageframe5");
+    auto* coverRings = new QHBoxLayout(coverStrip_);
+    coverRings->setContentsMargins(0, 0, 0, 0);
+    coverRings->setSpacing(0);
+    for (int i = 0; i < 14; ++i)
+        coverRings->addWidget(pictureLabel(paths(), "images\\bindercover.gif", {45, 22}, coverStrip_));
+
+    frame_ = new QStackedWidget(area);
+    frame_->setObjectName("pageframe2");
+    for (const WallLayout& entry : wallLayouts()) {
+        auto* holder = new QWidget(frame_);
+        designer::LayoutPage* page = nullptr;
+        try {
+            page = new designer::LayoutPage(designer::layoutDescription(paths(), entry.description),
+                                            {kPagePixelsPerInch, {"caption"}, designer::Fit::Stretch}, holder);
+        } catch (const std::exception& e) {
+            tell(QString::fromStdString(e.what()), ui::Icon::Stop);
+            page = new designer::LayoutPage(std::make_shared<report::LayoutDescription>(
+                                                report::LayoutDescription{entry.description, {113000, 87900}, {}}),
+                                            {kPagePixelsPerInch, {}, designer::Fit::Stretch}, holder);
+        }
+        page->setObjectName("layout" + entry.code);
+        page->setSource(&tables(), &paths());
+        connect(page, &designer::LayoutPage::slotClicked, this, &picalendarwall::clickSlot);
+        if (QLineEdit* caption = page->textBox("caption")) {
+            caption->setObjectName("Text1");
+            caption->setMaxLength(120);
+            caption->setPlaceholderText("Caption");
+            connect(caption, &QLineEdit::textEdited, this, [this](const QString& text) {
+                workingCopy().mycaption = text;
+                showCaption();
+            });
+        }
+        auto* label = new QLabel("Caption", holder);
+        label->setObjectName("Label31");
+        auto* holderLayout = new QVBoxLayout(holder);
+        holderLayout->setContentsMargins(0, 0, 0, 0);
+        holderLayout->addWidget(page);
+        holderLayout->addWidget(label);
+        holderLayout->addStretch(1);
+        layoutPages_[size_t(entry.framePage - 1)] = page;
+        frame_->addWidget(holder);
+    }
+
+    rear_ = new RearCover(paths(), area);
+    rear_->setObjectName("pageframe3");
+    rear_->setMinimumSize(frame_->sizeHint());
+    connect(rear_, &RearCover::kindChosen, this, &picalendarwall::chooseBackKind);
+    connect(rear_, &RearCover::slotClicked, this, &picalendarwall::clickRearSlot);
+    connect(rear_, &RearCover::yearEdited, this, &picalendarwall::setBackCoverYear);
+    connect(rear_, &RearCover::editDirectory, this, [this] { editBackCover(2); });
+    connect(rear_, &RearCover::editText, this, [this] { editBackCover(4); });
+    connect(rear_, &RearCover::editThreeColumns, this, [this] { editBackCover(5); });
+
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(rings);
+    layout->addWidget(coverStrip_);
+    layout->addWidget(frame_);
+    layout->addWidget(rear_);
+    return area;
+}
+
+QWidget* picalendarwall::buildSidePanel()
+{
+    sideTabs_ = new QTabWidget(this);
+    sideTabs_->setObjectName("pageframe1");
+
+    layoutsTab_ = new LayoutsTab(paths(), tables(), sideTabs_);
+    connect(layoutsTab_, &LayoutsTab::layoutPicked, this, &picalendarwall::pickLayout);
+    connect(layoutsTab_, &LayoutsTab::datePageChosen, this, &picalendarwall::chooseDatePageLayout);
+    connect(layoutsTab_, &LayoutsTab::helpClicked, this, &picalendarwall::openWallBottomTemplates);
+    connect(layoutsTab_, &LayoutsTab::problem, this, [this](const QString& text) { tell(text, ui::Icon::Stop); });
+
+    themePanel_ = new themes::ThemePanel(themes::Designer::Wall, *this, links_.themes, sideTabs_);
+
+    datesTab_ = new DatesTab(tables(), sideTabs_);
+    connect(datesTab_, &DatesTab::editDates, this, [this] {
+        openNeighbour(links_.screens.editdates,
+                      {calname(), smonth_, startyear_, pageRows().table().trimmed("wl_stmonth")}, "date editor");
+    });
+    connect(datesTab_, &DatesTab::editDayPictures, this, &picalendarwall::editDayPictures);
+    connect(&datesTab_->projects(), &designer::TickList::ticked, this, [this](int index, bool) { tickProject(index); });
+
+    imprintTab_ = new ImprintTab(sideTabs_);
+    connect(imprintTab_, &ImprintTab::lineLeft, this, &picalendarwall::leaveImprintLine);
+    connect(imprintTab_, &ImprintTab::logoClicked, this, [this] { clickImprintBox(true); });
+    connect(imprintTab_, &ImprintTab::wideClicked, this, [this] { clickImprintBox(false); });
+    connect(imprintTab_, &ImprintTab::removeClicked, this, &picalendarwall::removeImage);
+
+    sideTabs_->addTab(layoutsTab_, "Layouts");
+    sideTabs_->addTab(themePanel_, "Themes");
+    sideTabs_->addTab(datesTab_, "Dates");
+    sideTabs_->addTab(imprintTab_, "Imprint Info");
+    connect(sideTabs_->tabBar(), &QTabBar::tabBarClicked, this, &picalendarwall::chooseSideTab);
+    return sideTabs_;
+}
+
+QWidget* picalendarwall::buildCommands()
+{
+    auto* strip = new QWidget(this);
+    project_ = displayBox("Project", 220, strip);
+    project_->setMaxLength(120);
+    startMonthBox_ = displayBox("StartMonth", 100, strip);
+    startYearBox_ = displayBox("StartYear", 60, strip);
+    auto* editStart = commandButton("EditStartMonth", "Edit", "Change the starting month", strip);
+    connect(editStart, &QPushButton::clicked, this, &picalendarwall::editStartMonth);
+
+    auto* saveButton = commandButton("Save", "  Save", "Save Calendar Project", strip);
+    connect(saveButton, &QPushButton::clicked, this, &picalendarwall::save);
+    auto* previewButton = commandButton("PreviewPrint", " Preview / Print", "Preview  / Print Calendar", strip);
+    connect(previewButton, &QPushButton::clicked, this, &picalendarwall::previewPrint);
+    auto* orderButton = commandButton("Order", "  Order", "Order Calendar", strip);
+    connect(orderButton, &QPushButton::clicked, this, &picalendarwall::order);
+    const QString face = existingFile(paths(), "images\\editbutton.jpg");
+    auto* fonts = commandButton("EditFontsColors", "  Edit Fonts / Colors", "Edit Fonts / Colors", strip);
+    auto* dates = commandButton("EditDates", "  Edit Dates", "Edit Dates", strip);
+    if (!face.isEmpty()) {
+        fonts->setIcon(QIcon(face));
+        dates->setIcon(QIcon(face));
+    }
+    connect(fonts, &QPushButton::clicked, this, &picalendarwall::editFontsColors);
+    connect(dates, &QPushButton::clicked, this, &picalendarwall::editDates);
+
+    auto* layout = new QHBoxLayout(strip);
+    layout->addWidget(new QLabel("Project:", strip));
+    layout->addWidget(project_);
+    layout->addSpacing(12);
+    layout->addWidget(new QLabel("Starting Month:", strip));
+    layout->addWidget(startMonthBox_);
+    layout->addWidget(startYearBox_);
+    layout->addWidget(editStart);
+    layout->addStretch(1);
+    for (QPushButton* b : {saveButton, previewButton, orderButton, fonts, dates})
+        layout->addWidget(b);
+    return strip;
+}
+
+designer::LayoutPage& picalendarwall::layoutPage(int framePage) const { return *layoutPages_.at(size_t(framePage - 1)); }
+int picalendarwall::shownFramePage() const { return frame_->currentIndex() + 1; }
+bool picalendarwall::photoFrameShown() const { return !frame_->isHidden(); }
+bool picalendarwall::rearCoverShown() const { return !rear_->isHidden(); }
+bool picalendarwall::coverStripShown() const { return !coverStrip_->isHidden(); }
+
+}  // namespace orl::wall

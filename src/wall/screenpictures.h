@@ -1,0 +1,20 @@
+#pragma once
+// The screen pictures of the images folder that the wall designer shows
+// (thumbnails, binder rings, rear-cover samples, button faces).
+
+#include <QLabel>
+#include <QSize>
+#include <QString>
+
+namespace orl::paths {
+class Paths;
+}
+
+namespace orl::wall {
+
+// The native file of a stored path ("images\\walllayout1.gif"), "" when none.
+QString existingFile(const paths::Paths& paths, const QString& stored);
+// A label showing the picture fitted into `size`; blank when it is missing.
+QLabel* pictureLabel(const paths::Paths& paths, const QString& stored, QSize size, QWidget* parent);
+
+}  // namespace orl::wall
