@@ -125,9 +125,10 @@ QWidget* picalendarwall::buildPageArea()
                                             {kPagePixelsPerInch, {"caption"}, designer::Fit::Stretch}, holder);
         } catch (const std::exception& e) {
             tell(QString::fromStdString(e.what()), ui::Icon::Stop);
-            page = new designer::LayoutPage(std::make_shared<report::LayoutDescription>(
-                                                report::LayoutDescription{entry.description, {113000, 87900}, {}}),
-                                            {kPagePixelsPerInch, {}, designer::Fit::Stretch}, holder);
+            auto blank = std::make_shared<report::LayoutDescription>();
+            blank->name = entry.description;
+            blank->pageSize = QSize(112900, 87900);
+            page = new designer::LayoutPage(blank, {kPagePixelsPerInch, {}, designer::Fit::Stretch}, holder);
         }
         page->setObjectName("layout" + entry.code);
         page->setSource(&tables(), &paths());

@@ -1,0 +1,50 @@
+// Pictures of every page of the designer, for a person to look at: written
+// only when ORLENDA_SCREENSHOTS names a folder.
+
+#include "wallfixture.h"
+
+#include "designer/layoutpage.h"
+#include "wall/walllayouts.h"
+
+#include <QDir>
+#include <QTabWidget>
+
+namespace orl::wall::test {
+namespace {
+
+class Screenshots : public WallFixture {};
+
+TEST_F(Screenshots, EveryPageAndTab)
+{
+    const QString folder = qEnvironmentVariable("ORLENDA_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ORLENDA_SCREENSHOTS is not set";
+    QDir().mkpath(folder);
+    picalendarwall& wall = open("Garden");
+    wall.resize(1560, 960);
+    wall.show();
+    dialogsWill({true, true, true, true, true, true, true, true, true});
+    for (const WallLayout& layout : wallLayouts()) {
+        wall.pickLayout(layout.code);
+        for (int slot = 1; slot <= 9; ++slot)
+            if (wall.layoutPage(layout.framePage).slot(slot) && wall.workingCopy().image(slot).isEmpty()) {
+                dialogsWill({true}, QColor::fromHsv(slot * 37 % 360, 160, 200));
+                wall.clickSlot(slot);
+            }
+        wall.grab().save(folder + "/layout-" + layout.code + ".png");
+    }
+    for (int tab = 0; tab < 4; ++tab) {
+        wall.sideTabs().setCurrentIndex(tab);
+        wall.grab().save(folder + QStringLiteral("/side-%1.png").arg(tab));
+    }
+    wall.clickPageTab(0);
+    wall.grab().save(folder + "/cover.png");
+    wall.clickPageTab(13);
+    for (int kind = 1; kind <= 5; ++kind) {
+        wall.chooseBackKind(kind);
+        wall.grab().save(folder + QStringLiteral("/back-%1.png").arg(kind));
+    }
+}
+
+}  // namespace
+}  // namespace orl::wall::test
