@@ -17,6 +17,17 @@ approval::approval(const ui::Context& context, QVariantList values, tables::Sess
                    OrderLinks links, QWidget* parent)
     : ui::Screen(context, std::move(values), callerTables, parent), links_(std::move(links))
 {
+    setUp();
+}
+
+approval::approval(const ui::Context& context, QVariantList values, OrderLinks links, QWidget* parent)
+    : ui::Screen(context, std::move(values), parent), links_(std::move(links))
+{
+    setUp();
+}
+
+void approval::setUp()
+{
     setObjectName("approval");
     setWindowTitle("Approval for Printing");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -111,10 +122,9 @@ shell::ScreenFactory approvalOpener(OrderLinks links)
 {
     return [links](const ui::Context& context, const QVariantList& values,
                    QWidget* parent) -> std::unique_ptr<ui::Screen> {
-        ui::Screen* designer = ui::Screen::of(parent);
-        if (!designer)
-            return nullptr;
-        return std::make_unique<approval>(context, values, designer->tables(), links, parent);
+        if (ui::Screen* designer = ui::Screen::of(parent))
+            return std::make_unique<approval>(context, values, designer->tables(), links, parent);
+        return std::make_unique<approval>(context, values, links, parent);
     };
 }
 

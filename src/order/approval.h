@@ -18,6 +18,8 @@ class approval : public ui::Screen {
 public:
     approval(const ui::Context& context, QVariantList values, tables::Session& callerTables,
              OrderLinks links = {}, QWidget* parent = nullptr);
+    // Without a designer's tables: the theme name received is passed on.
+    approval(const ui::Context& context, QVariantList values, OrderLinks links = {}, QWidget* parent = nullptr);
 
     // The buttons and the link.
     void iAgree();
@@ -28,6 +30,7 @@ public:
     QVariantList orderScreenValues() const;
 
 private:
+    void setUp();
     void buildControls();
 
     OrderLinks links_;
@@ -39,7 +42,8 @@ private:
 upload2* openOrderScreen(const ui::Context& context, const QVariantList& values, const OrderLinks& links);
 
 // The opener the designers reach the approval screen by (shell::ScreenLinks):
-// the screen runs on the tables of the designer that `parent` belongs to.
+// the screen runs on the tables of the designer that `parent` belongs to
+// (on tables of its own when `parent` is in no screen).
 shell::ScreenFactory approvalOpener(OrderLinks links);
 
 }  // namespace orl::order

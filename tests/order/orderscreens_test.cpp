@@ -56,6 +56,14 @@ TEST_F(ApprovalTest, IAgreePassesTheValuesWithTheThemeOfTheClick)
     EXPECT_EQ(order->values().get("whichpage").toString(), "1");
 }
 
+TEST_F(ApprovalTest, WithoutADesignersTablesTheThemeReceivedIsPassedOn)
+{
+    auto screen = approvalOpener({})(context(), {"Family", "", "", "A1", 1, 2025, "Wall", " Tuxedo ", "", "9"}, nullptr);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(static_cast<approval*>(screen.get())->orderScreenValues(),
+              QVariantList({"Family", "", "", "A1", 1, 2025, "Wall", "Tuxedo", "", "1"}));
+}
+
 TEST_F(ApprovalTest, DisagreeAndTheCloseBoxOpenNothing)
 {
     makeWallProject("Family", 1, 2025);
