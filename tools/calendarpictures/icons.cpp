@@ -49,6 +49,24 @@ QImage drawShadow()
     return image;
 }
 
+QImage drawAnnualBorder()
+{
+    // 11 by 17 inches, at 40 pixels an inch.
+    constexpr int kWidth = 440, kHeight = 680, kShadow = 12;
+    QImage image(kWidth + kShadow, kHeight + kShadow, QImage::Format_RGB32);
+    image.fill(QColor(236, 236, 238));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = kShadow; i > 0; --i) {
+        const int shade = 236 - 6 * (kShadow - i + 1) / 2;
+        p.fillRect(QRect(i, i, kWidth, kHeight), QColor(shade, shade, shade + 2));
+    }
+    p.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
+    p.setPen(QPen(QColor(170, 170, 175), 2));
+    p.drawRect(QRectF(1, 1, kWidth - 2, kHeight - 2));
+    return image;
+}
+
 QImage drawHelpBadge()
 {
     // Drawn large: the editors scale it down to their 20 pixel badge.

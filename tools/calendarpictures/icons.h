@@ -9,6 +9,9 @@ namespace orl::calendarpictures {
 QImage drawPrinter();
 // The soft shadow under the screens' sample pages.
 QImage drawShadow();
+// The sheet under the annual designer's page preview: a white page with a
+// thin edge and a soft shadow at its right and foot.
+QImage drawAnnualBorder();
 // The theme editors' help badge: a round blue "?" on white.
 QImage drawHelpBadge();
 

@@ -52,6 +52,11 @@ SampleMonth::SampleMonth(int year)
         page.insert(QStringLiteral("wl_img%1").arg(slot), name);
     }
     rows_.insert("cwallimages", page);
+    // The CD-case card and the annual page show the same photos and caption.
+    QVariantMap card{{"it_caption", page.value("wl_caption")}};
+    for (int slot = 1; slot <= 3; ++slot)
+        card.insert(QStringLiteral("it_img%1").arg(slot), page.value(QStringLiteral("wl_img%1").arg(slot)));
+    rows_.insert("ccdcaseimages", card);
 
     // Day texts by grid cell: day d lies in cell (weekday of the 1st) + d - 1.
     const int cellOfFirst = calendar::weekdayOfFirst(year, kMonth);
