@@ -95,6 +95,48 @@ struct Applier {
     }
 };
 
+QColor colourOf(const tables::Table& source, const ColourFields& from)
+{
+    auto channel = [&](const QString& field) { return qBound(0, source.integer(field), 255); };
+    return QColor(channel(from.red), channel(from.green), channel(from.blue));
+}
+
+struct ObjectApplier {
+    report::LayoutObject& object;
+    const StylingRows& rows;
+
+    void operator()(const TextRule& rule) const
+    {
+        const tables::Table* source = rule.from == ValueRow::Theme ? rows.theme : rows.page;
+        if (!onRecord(source))
+            return;
+        const TextStyleFields& f = rule.fields;
+        object.fontSize = source->number(f.size);
+        object.fontFace = source->trimmed(f.font);
+        object.fontStyle = source->integer(f.style);
+        object.pen = colourOf(*source, f.colour);
+    }
+
+    void operator()(const ShapeRule& rule) const
+    {
+        if (!onRecord(rows.theme))
+            return;
+        const tables::Table& theme = *rows.theme;
+        if (rule.fill)
+            object.fill = colourOf(theme, *rule.fill);
+        if (rule.pen)
+            object.pen = colourOf(theme, *rule.pen);
+        if (rule.fixedPen)
+            object.pen = QColor(rule.fixedPen->red, rule.fixedPen->green, rule.fixedPen->blue);
+        if (!rule.penSizeField.isEmpty())
+            object.penSize = theme.number(rule.penSizeField);
+        else if (rule.penSize)
+            object.penSize = *rule.penSize;
+        if (rule.offset)
+            object.offset = *rule.offset;
+    }
+};
+
 // `comment` is only read for rule sets that ask for it.
 bool matchesUpper(const Rule& rule, int kind, int code, const QString& upperExpr,
                   const std::function<QString()>& upperComment)
@@ -141,6 +183,20 @@ void applyRules(tables::Table& layout, const RuleSet& rules, const StylingRows& 
                 std::visit(apply, rule);
         }
     });
+}
+
+void applyRules(report::Layout& layout, const RuleSet& rules, const StylingRows& rows)
+{
+    for (report::LayoutObject& object : layout.objects) {
+        const QString expr = keyText(object.expr);
+        const QString comment = object.comment.toUpper();
+        const auto upperComment = [&] { return comment; };
+        const ObjectApplier apply{object, rows};
+        for (const Rule& rule : rules.rules) {
+            if (matchesUpper(rule, object.kind, object.code, expr, upperComment))
+                std::visit(apply, rule);
+        }
+    }
 }
 
 }  // namespace orl::reports

@@ -76,6 +76,10 @@ struct StylingRows {
 // not written again.
 void applyRules(tables::Table& layout, const RuleSet& rules, const StylingRows& rows);
 
+// The same walk over a layout held in memory, so a designer draws its page
+// in the theme it will print in without writing the layout file.
+void applyRules(report::Layout& layout, const RuleSet& rules, const StylingRows& rows);
+
 // Whether a rule recognises a layout object of `kind`, role code `code`,
 // expression `expr` and comment `comment` (as stored; upper-cased here).
 bool matches(const Rule& rule, int kind, int code, const QString& expr, const QString& comment = {});

@@ -289,3 +289,40 @@ TEST_F(CommonCode, AMissingLayoutFileIsReportedAndNothingIsMade)
 
 }  // namespace
 }  // namespace orl::reports::test
+
+namespace orl::reports::test {
+namespace {
+
+TEST_F(CommonCode, ALayoutInMemoryTakesTheStylingItsFileTakes)
+{
+    std::vector<LayoutObject> objects;
+    // A layout read into memory holds its expressions trimmed, so the cases
+    // that tell a leading blank apart have no counterpart there.
+    for (const TextCase& c : kTextCases)
+        if (!QString::fromLatin1(c.expr).startsWith(u' '))
+            objects.push_back(object(c.kind, c.expr));
+    for (const int role : {4, 5, 6, 8, 9, 0})
+        objects.push_back(object(ObjectKind::Rectangle, QString(), role));
+    objects.push_back(object(ObjectKind::Line, QString()));
+    for (const RuleSetCase& set : kRuleSets) {
+        writeLayout("sample", objects);
+        report::Layout inMemory = readBack("sample");
+        makeThemeCurrent("Probe");
+        restyle("sample", set.rules());
+        const report::Layout file = readBack("sample");
+        applyRules(inMemory, set.rules(),
+                   {&calendar::hostTable(session, "csettings"), &calendar::hostTable(session, "cwallimages")});
+        ASSERT_EQ(inMemory.objects.size(), file.objects.size());
+        for (size_t i = 0; i < file.objects.size(); ++i) {
+            const LayoutObject& a = inMemory.objects[i];
+            const LayoutObject& b = file.objects[i];
+            EXPECT_EQ(lookOf(a), lookOf(b)) << set.name << ": " << b.expr.toStdString();
+            EXPECT_EQ(a.fill, b.fill) << set.name << " object " << i;
+            EXPECT_DOUBLE_EQ(a.penSize, b.penSize) << set.name << " object " << i;
+            EXPECT_EQ(a.offset, b.offset) << set.name << " object " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orl::reports::test
