@@ -28,6 +28,27 @@ Qt::Alignment alignmentOf(report::Alignment a)
     }
 }
 
+// What the page prints over its photos (a month laid over a photo that
+// fills the card), painted above the slots and letting clicks through.
+class PageOverlay : public QWidget {
+public:
+    explicit PageOverlay(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+    QImage image;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (image.isNull())
+            return;
+        QPainter painter(this);
+        painter.drawImage(rect(), image);
+    }
+};
+
 }  // namespace
 
 LayoutPage::LayoutPage(std::shared_ptr<const report::LayoutDescription> description, const Options& options,
@@ -72,6 +93,10 @@ LayoutPage::LayoutPage(std::shared_ptr<const report::LayoutDescription> descript
         box->setFont(font);
         boxes_.emplace_back(name, box);
     }
+    overlay_ = new PageOverlay(this);
+    overlay_->setGeometry(rect());
+    for (const auto& box : boxes_)
+        box.second->raise();
 }
 
 PictureSlot* LayoutPage::slot(int number) const
@@ -113,6 +138,18 @@ void LayoutPage::setSource(tables::Session* tables, const paths::Paths* paths)
     redraw();
 }
 
+void LayoutPage::setScreenValues(const report::ScreenValues* values)
+{
+    screenValues_ = values;
+    redraw();
+}
+
+void LayoutPage::setStyling(Styling styling)
+{
+    styling_ = std::move(styling);
+    redraw();
+}
+
 void LayoutPage::redraw()
 {
     stale_ = true;
@@ -149,6 +186,8 @@ void LayoutPage::render()
             kept.push_back(layout.objects[i]);
     }
     layout.objects = std::move(kept);
+    if (styling_)
+        styling_(layout);
 
     report::ProblemLog problems;  // a field the page's tables lack is simply not drawn
     std::unique_ptr<report::SessionValues> values;
@@ -157,6 +196,7 @@ void LayoutPage::render()
         values = std::make_unique<report::SessionValues>(*tables_);
         run.tables = values.get();
     }
+    run.screen = screenValues_;
     const paths::Paths* paths = paths_;
     run.pictureFile = [paths](const QString& stored) -> QString {
         if (!paths || stored.trimmed().isEmpty())
@@ -164,6 +204,23 @@ void LayoutPage::render()
         const auto file = paths->resolve(stored.trimmed());
         return file && QFileInfo(*file).isFile() ? *file : QString();
     };
+    // Objects that come after the photos in the description and lie over
+    // one of them print over it, so they are drawn above the slots.
+    int lastSlotRow = 0;
+    for (const report::LayoutObject& o : description_->toLayout().objects)
+        if (o.kind == int(report::ObjectKind::Picture) && o.code > 0)
+            lastSlotRow = o.row;
+    report::Layout over = layout;
+    over.objects.clear();
+    std::vector<report::LayoutObject> under;
+    for (const report::LayoutObject& o : layout.objects) {
+        bool onPhoto = false;
+        for (const report::SourceObject* slot : description_->pictureSlots())
+            onPhoto = onPhoto || slot->object.geometry.intersects(o.geometry);
+        (o.row > lastSlotRow && onPhoto ? over.objects : under).push_back(o);
+    }
+    layout.objects = std::move(under);
+
     const report::Page page = report::runLayout(layout, run, problems);
     if (options_.ownGround) {
         drawn_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
@@ -175,6 +232,20 @@ void LayoutPage::render()
     } else {
         drawn_ = report::renderPage(page, options_.pixelsPerInch);
     }
+    auto* overlay = static_cast<PageOverlay*>(overlay_);
+    overlay->image = QImage();
+    if (!over.objects.empty()) {
+        const report::Page top = report::runLayout(over, run, problems);
+        QImage image(drawn_.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        report::RasterPictureDrawer pictures;
+        report::paintPage(top, painter, report::UnitScale(options_.pixelsPerInch), pictures);
+        overlay->image = image;
+    }
+    overlay->update();
     stale_ = false;
 }
 

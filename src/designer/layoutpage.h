@@ -8,10 +8,12 @@
 
 #include "designer/pictureslot.h"
 #include "platform/report/layoutsource.h"
+#include "platform/report/screenvalues.h"
 
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +62,13 @@ public:
     // The fields the drawn page prints are read from these tables at their
     // current rows (null: the page is drawn without them). Redraws when shown.
     void setSource(tables::Session* tables, const paths::Paths* paths);
+    // The running screen's values the drawn page prints (SCREEN.name); null:
+    // none, so such fields are not drawn.
+    void setScreenValues(const report::ScreenValues* values);
+    // Changes the layout before each drawing: a designer draws its page in
+    // the theme it prints in, or leaves out what the theme hides. Redraws.
+    using Styling = std::function<void(report::Layout& layout)>;
+    void setStyling(Styling styling);
     void redraw();
 
     // The page as it shows now, slots and boxes included.
@@ -82,7 +91,10 @@ private:
     std::vector<std::pair<QString, QWidget*>> boxes_;
     tables::Session* tables_ = nullptr;
     const paths::Paths* paths_ = nullptr;
+    const report::ScreenValues* screenValues_ = nullptr;
+    Styling styling_;
     QImage drawn_;
+    QWidget* overlay_ = nullptr;  // what prints over the photos
     bool stale_ = true;
 };
 

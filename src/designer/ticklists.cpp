@@ -36,9 +36,8 @@ void refill(tables::Table& source, const QString& sourceName, const QString& sou
     list.first();
 }
 
-}  // namespace
-
-void fillTickLists(tables::Session& session, const QString& project)
+// Without a project every stored tick is listed as it stands.
+void fill(tables::Session& session, const QString* project)
 {
     tables::Table& ucaldata = openTable(session, QStringLiteral("ucaldata"), tables::OpenMode::Exclusive);
     tables::Table& tdateset = openTable(session, QStringLiteral("tdateset"), tables::OpenMode::Exclusive);
@@ -46,15 +45,22 @@ void fillTickLists(tables::Session& session, const QString& project)
     tables::Table& dateset = openTable(session, QStringLiteral("dateset"));
 
     cdata.clearFilter();
-    for (cdata.first(); !cdata.eof(); cdata.next()) {
-        const bool mine = tables::sameName(cdata.text("calname"), project);
-        if (cdata.logical("c_checked") != mine)
-            cdata.replace("c_checked", mine);
-    }
+    if (project)
+        for (cdata.first(); !cdata.eof(); cdata.next()) {
+            const bool mine = tables::sameName(cdata.text("calname"), *project);
+            if (cdata.logical("c_checked") != mine)
+                cdata.replace("c_checked", mine);
+        }
     refill(cdata, "calname", "c_checked", ucaldata, "calname", "c_checked");
     dateset.clearFilter();
     refill(dateset, "ds_id", "ds_checked", tdateset, "ds_id", "ds_checked");
 }
+
+}  // namespace
+
+void fillTickLists(tables::Session& session, const QString& project) { fill(session, &project); }
+
+void fillTickListsAsStored(tables::Session& session) { fill(session, nullptr); }
 
 void writeBackTicks(tables::Session& session)
 {

@@ -20,6 +20,9 @@ namespace orl::designer {
 // row per project of `cdata` in name order and one `tdateset` row per date
 // set in identifier order, each with its tick. Throws tables::TableError.
 void fillTickLists(tables::Session& tables, const QString& project);
+// The same lists with every tick as `cdata` and `dateset` store it, none
+// changed (the annual designer, which shows no lists).
+void fillTickListsAsStored(tables::Session& tables);
 
 // The lists' ticks into `dateset.ds_checked` (by set name, trimmed, exact)
 // and `cdata.c_checked` (by project name, trimmed, whole), every listed row
