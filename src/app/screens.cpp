@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "annual/designerfactories.h"
 #include "book/book.h"
 #include "dates/install.h"
 #include "daypictures/editdaypics.h"
@@ -55,6 +56,8 @@ void registerScreens(shell::ShellScreens& screens)
                                   return std::unique_ptr<ui::Screen>(
                                       std::make_unique<wall::picalendarwall>(context, values, wallLinks, parent));
                               });
+    screens.kinds.setDesigner(shell::ProjectKind::Annual, annual::annualDesignerFactory(links));
+    screens.kinds.setDesigner(shell::ProjectKind::CdCase, annual::cdcaseDesignerFactory(links));
 }
 
 }  // namespace orl::app

@@ -1,0 +1,243 @@
+#include "annual/calendardesigner.h"
+
+#include "annual/thumbnailpicker.h"
+#include "platform/tables/compare.h"
+#include "platform/tables/session.h"
+#include "platform/tables/table.h"
+#include "platform/ui/services.h"
+#include "shell/basecontrols.h"
+#include "themes/editoropeners.h"
+#include "themes/themepanel.h"
+#include "themes/themetable.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace orl::annual {
+
+namespace {
+
+constexpr int kCaptionLength = 120;
+constexpr int kProjectNameLength = 120;
+
+}  // namespace
+
+designer::PageFieldNames productPageFields(bool imprint)
+{
+    designer::PageFieldNames names;
+    names.image = "it_img";
+    names.imprint = imprint ? QStringLiteral("it_coimg") : QString();
+    names.style = "it_style";
+    names.theme = "it_theme";
+    names.caption = "it_caption";
+    return names;
+}
+
+CalendarDesigner::CalendarDesigner(const ui::Context& context, QVariantList values, designer::PageTable pageTable,
+                                   designer::PageFieldNames fields, DesignerOpeners openers, QWidget* parent)
+    : designer::DesignerScreen(context, std::move(values), std::move(pageTable), std::move(fields), parent),
+      openers_(std::move(openers))
+{
+    if (openers_.pictures)
+        setPictureDialogs(openers_.pictures);
+}
+
+void CalendarDesigner::start()
+{
+    if (!guarded([&] { openTables(); }))
+        setRowsUnreadable();
+    buildControls();
+    if (rowsReadable() && !guarded([&] { init(); }))
+        setRowsUnreadable();
+    started_ = true;
+}
+
+void CalendarDesigner::openSharedTables()
+{
+    tables::Session& t = tables();
+    t.open("lastpick").setOrder("scalname");
+    t.open(themes::kThemeTable).setOrder(themes::kThemeTag);
+    t.open("cwallimages");
+}
+
+QLineEdit* CalendarDesigner::readOnlyBox(const QString& name, int width, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setMaximumWidth(width);
+    return box;
+}
+
+QWidget* CalendarDesigner::projectBox(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel("Project:", box);
+    label->setObjectName("Label2");
+    layout->addWidget(label);
+    project_ = readOnlyBox("Text4", 260, box);
+    project_->setMaxLength(kProjectNameLength);
+    project_->setMinimumWidth(220);
+    layout->addWidget(project_);
+    return box;
+}
+
+QWidget* CalendarDesigner::topBar(const QString& dateLabel, const std::vector<DateBox>& boxes,
+                                  const QString& editName, std::function<void()> edit)
+{
+    auto* bar = new QWidget(this);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(projectBox(bar));
+    layout->addSpacing(16);
+    layout->addWidget(new QLabel(dateLabel, bar));
+    for (const DateBox& b : boxes) {
+        *b.box = readOnlyBox(b.name, b.width, bar);
+        layout->addWidget(*b.box);
+    }
+    auto* button = new shell::scommand("Edit", bar);
+    button->setObjectName(editName);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, std::move(edit));
+    layout->addWidget(button);
+    layout->addStretch(1);
+    return bar;
+}
+
+void CalendarDesigner::arrange(QWidget* top, QWidget* side, QWidget* pages, QWidget* commands)
+{
+    auto* body = new QHBoxLayout;
+    body->addWidget(side);
+    body->addWidget(pages, 1, Qt::AlignHCenter | Qt::AlignTop);
+    body->addWidget(commands);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(top);
+    layout->addLayout(body, 1);
+}
+
+QWidget* CalendarDesigner::commandColumn(const std::vector<Command>& commands)
+{
+    auto* box = new QWidget(this);
+    box->setFixedWidth(190);
+    auto* layout = new QVBoxLayout(box);
+    for (const Command& c : commands) {
+        auto* b = new shell::scommand(c.caption, box);
+        b->setObjectName(c.name);
+        b->setToolTip(c.tip);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, c.run);
+        layout->addWidget(b);
+    }
+    layout->addStretch(1);
+    return box;
+}
+
+QTabWidget* CalendarDesigner::sidePanel(const QString& name, const std::vector<LayoutCode>& codes,
+                                        themes::Designer kind, QWidget* third, const QString& thirdCaption)
+{
+    side_ = new QTabWidget(this);
+    side_->setObjectName(name);
+    side_->setFixedWidth(330);
+    thumbnails_ = new ThumbnailPicker(codes, paths(), side_);
+    connect(thumbnails_, &ThumbnailPicker::picked, this, [this](const QString& code) { pickLayout(code); });
+    side_->addTab(thumbnails_, "Layouts");
+    themePanel_ = new themes::ThemePanel(kind, *this, openers_.themeLinks, side_);
+    if (openers_.themeEditor)
+        themePanel_->setEditorRunner(openers_.themeEditor);
+    side_->addTab(themePanel_, "Themes");
+    third->setParent(side_);
+    side_->addTab(third, thirdCaption);
+    return side_;
+}
+
+void CalendarDesigner::showThemesTab() { side_->setCurrentWidget(themePanel_); }
+
+void CalendarDesigner::registerKind(const QString& kindText)
+{
+    tables::Table& registry = tables().table("lastpick");
+    registry.setFilter([name = calname()](const tables::Table& r) { return tables::sameName(r.text("scalname"), name); });
+    registry.first();
+    if (!registry.eof())
+        registry.replace("sformname", kindText);
+    project_->setText(registry.eof() ? calname() : registry.trimmed("scalname"));
+}
+
+bool CalendarDesigner::hasCurrentTheme()
+{
+    const tables::Table* t = tables().find(themes::kThemeTable);
+    return t && !t->eof() && !t->bof();
+}
+
+void CalendarDesigner::addCaptionBox(QLineEdit* box)
+{
+    box->setObjectName("Text1");
+    box->setMaxLength(kCaptionLength);
+    box->setPlaceholderText("Caption");
+    captions_.push_back(box);
+    connect(box, &QLineEdit::textEdited, this, [this, box] {
+        workingCopy().mycaption = box->text();
+        for (QLineEdit* other : captions_)
+            if (other != box)
+                other->setText(box->text());
+    });
+}
+
+void CalendarDesigner::showCaption()
+{
+    for (QLineEdit* box : captions_)
+        if (box->text() != workingCopy().mycaption)
+            box->setText(workingCopy().mycaption);
+}
+
+void CalendarDesigner::editCurrentTheme()
+{
+    // The editor needs a theme row: a theme that is gone leaves none.
+    if (!hasCurrentTheme())
+        return;
+    tables().select(themes::kThemeTable);
+    const int record = tables().table(themes::kThemeTable).recno();
+    guarded([&] {
+        const QString photo = workingCopy().image(1);
+        if (openers_.themeEditor)
+            openers_.themeEditor(*this, {themes::ThemeEditorKind::Calendar, record, photo, calname()});
+        else
+            themes::openCalendarThemeEditor(*this, record, photo, calname(), openers_.themeLinks);
+    });
+}
+
+void CalendarDesigner::pickDayColour()
+{
+    int colour = -1;
+    quietly([&] { colour = services().pickColor(-1); });
+    if (themes::isColourNumber(colour) && hasCurrentTheme())
+        guarded([&] {
+            themes::writeColour(tables().table(themes::kThemeTable), themes::text::dayNumbers.colour, colour);
+        });
+    guarded([&] { refreshPage(); });
+}
+
+void CalendarDesigner::openApproval(const QString& caltype, int month, int year)
+{
+    if (!openers_.approval) {
+        tell("Ordering is not part of this version yet.", ui::Icon::Information);
+        return;
+    }
+    const QString theme = hasCurrentTheme() ? tables().table(themes::kThemeTable).trimmed("themename") : QString();
+    const QVariantList values{calname(), QString(), QString(), workingCopy().stylepick, month, year,
+                              caltype,   theme,     QString(), QStringLiteral("1")};
+    std::unique_ptr<ui::Screen> approval = openers_.approval(context(), values, this);
+    if (!approval)
+        return;
+    // Modeless beside the designer; the designer is active again when it closes.
+    ui::Screen* shown = approval.release();
+    shown->setAttribute(Qt::WA_DeleteOnClose);
+    connect(shown, &ui::Screen::closed, this, [this] { activate(); });
+    shown->showModeless();
+}
+
+}  // namespace orl::annual

@@ -1,0 +1,456 @@
+#include "annual/cdcase.h"
+
+#include "annual/cddatespage.h"
+#include "annual/layoutcodes.h"
+#include "annual/pagelabels.h"
+#include "annual/slottargets.h"
+#include "annual/thumbnailpicker.h"
+#include "designer/layoutlibrary.h"
+#include "designer/layoutpage.h"
+#include "designer/picturecopies.h"
+#include "designer/ticklists.h"
+#include "platform/paths/paths.h"
+#include "platform/tables/compare.h"
+#include "platform/tables/englishmonths.h"
+#include "platform/tables/session.h"
+#include "platform/tables/table.h"
+#include "platform/ui/clickablelabel.h"
+#include "platform/ui/services.h"
+#include "annual/themedpage.h"
+#include "preview/samplelook.h"
+#include "reports/commoncode.h"
+#include "shell/basecontrols.h"
+#include "themes/editoropeners.h"
+#include "themes/themepanel.h"
+#include "themes/themetable.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace orl::annual {
+
+namespace {
+
+constexpr double kPixelsPerInch = 110;
+constexpr int kSampleDays = 30;
+constexpr int kSlots = 3;
+const QString kCaptionBox = QStringLiteral("caption");
+const QString kMonthHeading = QStringLiteral("TRIM(SCREEN.pickedmonth)+\" \"+TRIM(STR(SCREEN.startyear))");
+const char* const kTabCaptions[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QString fieldOf(int slot) { return QString("it_img%1").arg(slot); }
+
+// 1..12 for a stored English month name, 0 for any other text.
+int monthNumberOf(const QString& name)
+{
+    const QStringList& names = tables::englishMonthNames();
+    for (int m = 0; m < names.size(); ++m)
+        if (names.at(m).compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return m + 1;
+    return 0;
+}
+
+}  // namespace
+
+cdcase::cdcase(const ui::Context& context, QVariantList values, DesignerOpeners openers, QWidget* parent)
+    : CalendarDesigner(context, std::move(values),
+                       designer::PageTable{"ccdcaseimages", "it_calname", "it_month", "it_calname"},
+                       productPageFields(false), std::move(openers), parent)
+{
+    setObjectName("cdcase");
+    setWindowTitle("Create a CD Case Calendar");
+    start();
+}
+
+cdcase::~cdcase() = default;
+
+// ---- opening
+
+void cdcase::openTables()
+{
+    openSharedTables();
+    tables::Session& t = tables();
+    t.open("days");
+    designer::fillTickLists(t, calname());
+    pageRows().limitTo(calname());
+}
+
+void cdcase::init()
+{
+    registerKind(QStringLiteral("CD Case Calendar"));
+
+    // The calendar's start lives in its rows, the same on all twelve.
+    smonth_ = QDate::currentDate().month();
+    locateMonth(smonth_);
+    startyear_ = row().integer("it_styear");
+    designer::WorkingCopy& copy = workingCopy();
+    copy.stylepick = row().trimmed("it_style");
+    copy.mycaption = row().trimmed("it_caption");
+    themename_ = row().trimmed("it_theme");
+    loadpics();
+    loadonlypics();
+    selectphototext();
+
+    datesPage_->reread();
+    monthTabs_->setCurrentIndex(smonth_ - 1);
+    switchMonth(smonth_);
+}
+
+tables::Table& cdcase::row() { return pageRows().table(); }
+
+bool cdcase::locateMonth(int month)
+{
+    pageRows().limitTo(calname());
+    return pageRows().locate(month);
+}
+
+// ---- controls
+
+void cdcase::buildControls()
+{
+    auto* centre = new QWidget(this);
+    auto* centreLayout = new QVBoxLayout(centre);
+    centreLayout->setContentsMargins(0, 0, 0, 0);
+    monthTabs_ = new QTabBar(centre);
+    monthTabs_->setObjectName("Pageframe4");
+    for (const char* caption : kTabCaptions)
+        monthTabs_->addTab(QString::fromLatin1(caption));
+    monthTabs_->setExpanding(false);
+    // A click runs the switch, also on the tab already shown.
+    connect(monthTabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0)
+            switchMonth(index + 1);
+    });
+    centreLayout->addWidget(monthTabs_);
+    centreLayout->addWidget(buildPages(), 0, Qt::AlignHCenter | Qt::AlignTop);
+    centreLayout->addStretch(1);
+
+    datesPage_ = new CdDatesPage(*this, this);
+    connect(datesPage_, &CdDatesPage::editDatesClicked, this, &cdcase::editDates);
+    QTabWidget* side = sidePanel("Pageframe1", cdcaseLayouts(), themes::Designer::CdCase, datesPage_, "Dates");
+    connect(side, &QTabWidget::currentChanged, this, [this, side](int index) {
+        if (side->widget(index) == datesPage_)
+            guarded([&] { datesPage_->reread(); });
+    });
+
+    QWidget* commands = commandColumn({
+        {"saveButton", " Save", "Save", [this] { save(); }},
+        {"previewButton", "  Preview", QString(), [this] { previewCalendar(); }},
+        {"orderButton", "  Order Calendar", "Order Calendar", [this] { orderCalendar(); }},
+        {"editFontsColors", "  Edit Fonts / Colors", "Edit Theme", [this] { editFontsColors(); }},
+    });
+    QWidget* top = topBar("Starting Month:",
+                          {{"startMonthBox", 110, &startMonthBox_}, {"startYearBox", 60, &startYearBox_}},
+                          "editStartMonth", [this] { editStartMonth(); });
+    arrange(top, side, centre, commands);
+}
+
+QWidget* cdcase::buildPages()
+{
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName("Pageframe2");
+    for (const LayoutCode& code : cdcaseLayouts()) {
+        designer::LayoutPage::Options options;
+        options.pixelsPerInch = kPixelsPerInch;
+        options.editableTexts = {kCaptionBox};
+        auto* page = new designer::LayoutPage(designer::layoutDescription(paths(), code.printedLayout), options, pages_);
+        page->setObjectName(QString("Page%1").arg(code.page));
+        page->setSource(&tables(), &paths());
+        connect(page, &designer::LayoutPage::slotClicked, this, [this](int slot) { clickSlot(slot); });
+        for (designer::PictureSlot* slot : page->pictureSlots())
+            slot->setNames(QString("Image%1").arg(slot->number()), QString("imagetext%1").arg(slot->number()));
+        if (QLineEdit* box = page->textBox(kCaptionBox))
+            addCaptionBox(box);
+
+        PageParts parts;
+        parts.page = page;
+        std::vector<PlacedLabel> labels{{kMonthHeading, "Labelm", QString()}};
+        for (int day = 1; day <= kSampleDays; ++day)
+            labels.push_back({QString("SCREEN.sday%1").arg(day), QString("Label%1").arg(day), QString::number(day)});
+        std::vector<ui::ClickableLabel*> placed = placeLabels(page->description(), kPixelsPerInch, page, labels);
+        parts.month = placed.front();
+        parts.days.assign(placed.begin() + 1, placed.end());
+        for (ui::ClickableLabel* day : parts.days) {
+            day->setToolTip("Day-number colour");
+            connect(day, &ui::ClickableLabel::clicked, this, &cdcase::pickDayColour);
+        }
+        pages_->addWidget(page);
+        parts_.push_back(parts);
+    }
+    pages_->setFixedSize(parts_.front().page->size());
+    return pages_;
+}
+
+designer::LayoutPage* cdcase::layoutPage(int page) const
+{
+    return page >= 1 && page <= int(parts_.size()) ? parts_[size_t(page - 1)].page : nullptr;
+}
+
+int cdcase::shownLayoutPage() const { return pages_->currentIndex() + 1; }
+
+const std::vector<ui::ClickableLabel*>& cdcase::dayLabels(int page) const { return parts_.at(size_t(page - 1)).days; }
+
+ui::ClickableLabel* cdcase::monthLabel(int page) const { return parts_.at(size_t(page - 1)).month; }
+
+void cdcase::showStartMonth()
+{
+    const bool onRow = pageRows().hasCurrent();
+    startMonthBox_->setText(onRow ? row().trimmed("it_stmonth") : QString());
+    const int year = onRow ? row().integer("it_styear") : 0;
+    startYearBox_->setText(year > 0 ? QString::number(year) : QString());
+}
+
+// ---- routines
+
+void cdcase::savepics()
+{
+    if (!rowsReadable() || !pageRows().hasCurrent())
+        return;
+    guarded([&] {
+        tables::Table& r = row();
+        const designer::WorkingCopy& copy = workingCopy();
+        for (int n = 1; n <= kSlots; ++n)
+            if (!copy.image(n).trimmed().isEmpty())
+                r.replace(fieldOf(n), copy.image(n));
+        r.replace("it_style", copy.stylepick);
+        r.replace("it_theme", copy.pageTheme(r.integer("it_month")));
+        r.replace("it_caption", copy.mycaption);
+    });
+}
+
+void cdcase::loadpics()
+{
+    if (!locateMonth(smonth_))
+        return;
+    designer::WorkingCopy& copy = workingCopy();
+    const tables::Table& r = row();
+    for (int n = 1; n <= kSlots; ++n) {
+        const QString stored = r.trimmed(fieldOf(n));
+        const auto file = stored.isEmpty() ? std::optional<QString>() : paths().resolve(stored);
+        copy.setImage(n, file && QFileInfo(*file).isFile() ? stored : QString());
+    }
+    copy.setPageTheme(smonth_, r.trimmed("it_theme"));
+    copy.setPageStyle(smonth_, r.trimmed("it_style"));
+    copy.mycaption = r.trimmed("it_caption");
+}
+
+void cdcase::loadonlypics()
+{
+    QStringList files;
+    for (const PageParts& parts : parts_)
+        for (designer::PictureSlot* slot : parts.page->pictureSlots()) {
+            const QString stored = workingCopy().image(slot->number()).trimmed();
+            const auto file = stored.isEmpty() ? std::optional<QString>() : paths().resolve(stored);
+            // Another file first, so the slot reads its own afresh.
+            slot->setFile(QString());
+            slot->setFile(file.value_or(QString()));
+            if (file)
+                files << *file;
+        }
+    designer::prepareCopies(files);
+}
+
+void cdcase::selectphototext()
+{
+    const bool onRow = pageRows().hasCurrent();
+    for (const PageParts& parts : parts_)
+        for (designer::PictureSlot* slot : parts.page->pictureSlots())
+            slot->setHintVisible(!onRow || row().trimmed(fieldOf(slot->number())).isEmpty());
+}
+
+void cdcase::displayappropriatemonth()
+{
+    const LayoutCode* code = findLayout(cdcaseLayouts(), workingCopy().stylepick.left(2));
+    if (!code)
+        return;
+    pages_->setCurrentIndex(code->page - 1);
+    thumbnails().mark(code->code);
+}
+
+void cdcase::savetheme()
+{
+    tables::Table* themes = tables().find(themes::kThemeTable);
+    if (!themes || themename_.trimmed().isEmpty())
+        return;
+    guarded([&] {
+        const tables::Table::Mark before = themes->mark();
+        // A name the theme panel does not list keeps the month's theme and the theme shown.
+        if (!themes::findTheme(*themes, themename_)) {
+            themes->restore(before);
+            return;
+        }
+        workingCopy().setPageTheme(smonth_, themename_);
+        if (pageRows().hasCurrent())
+            row().replace("it_theme", themename_);
+    });
+}
+
+void cdcase::setPageTheme(int month, const QString& name)
+{
+    if (month >= 1 && month <= 12)
+        workingCopy().setPageTheme(month, name);
+}
+
+void cdcase::swami()
+{
+    savepics();
+    pageRows().limitTo(calname());
+    if (lastmonthpicked_ >= 1)
+        switchMonth(lastmonthpicked_);
+    update();
+}
+
+void cdcase::refreshPage()
+{
+    if (!started())
+        return;
+    designer::dropPictureCopies();
+    swami();
+}
+
+void cdcase::switchMonth(int month)
+{
+    if (month < 1 || month > 12)
+        return;
+    lastmonthpicked_ = month;
+    savepics();
+    smonth_ = month;
+    designer::WorkingCopy& copy = workingCopy();
+    if (locateMonth(month)) {
+        const tables::Table& r = row();
+        copy.setPageTheme(month, r.trimmed("it_theme"));
+        copy.setPageStyle(month, r.trimmed("it_style"));
+        copy.stylepick = r.trimmed("it_style");
+        copy.mycaption = r.trimmed("it_caption");
+        for (int n = 1; n <= kSlots; ++n)
+            copy.setImage(n, r.trimmed(fieldOf(n)));
+    }
+    for (const PageParts& parts : parts_)
+        parts.month->setText(tables::englishMonthName(month));
+    monthTabs_->setCurrentIndex(month - 1);
+
+    guarded([&] {
+        tables::Table& themes = tables().table(themes::kThemeTable);
+        themes.clearFilter();
+        loadonlypics();
+        displayappropriatemonth();
+        const QString theme = copy.pageTheme(month);
+        if (theme.trimmed().isEmpty())
+            themes.first();
+        else
+            themes::findTheme(themes, theme);
+        themename_ = hasCurrentTheme() ? themes.trimmed("themename") : QString();
+        for (int page = 1; page <= int(parts_.size()); ++page)
+            designitpage(page);
+        selectphototext();
+        showCaption();
+        themePanel().reread();
+        showStartMonth();
+        tables().select("ccdcaseimages");
+    });
+}
+
+void cdcase::designitpage(int page)
+{
+    if (page < 1 || page > int(parts_.size()) || !hasCurrentTheme())
+        return;
+    const tables::Table& theme = tables().table(themes::kThemeTable);
+    const preview::SampleLook look = preview::sampleLookOf(theme);
+    const PageParts& parts = parts_[size_t(page - 1)];
+    styleLabels(parts.days, look.dayNumbers.color, look.dayNumbers.font);
+    styleLabels({parts.month}, look.title.color, look.title.font);
+    drawInTheme(*parts.page, reports::cdCaseRuleSet(), &theme, shown_[size_t(page - 1)]);
+}
+
+// ---- user actions
+
+void cdcase::pickLayout(const QString& code)
+{
+    const LayoutCode* layout = findLayout(cdcaseLayouts(), code);
+    if (!layout)
+        return;
+    workingCopy().stylepick = code;
+    displayappropriatemonth();
+    loadonlypics();
+    designitpage(layout->page);
+    selectphototext();
+}
+
+void cdcase::clickSlot(int slot)
+{
+    const LayoutCode* code = findLayout(cdcaseLayouts(), workingCopy().stylepick.left(2));
+    if (!code || slot < 1 || slot > code->slotCount())
+        return;
+    const QString target = cdcaseSlotTarget(calname(), smonth_, slot);
+    // The path is kept only once the dialog has written a picture under it;
+    // the row takes it when the designer is active again.
+    openPictureDialog(code->slotDialogs[size_t(slot - 1)], target,
+                      [this, slot, target] { workingCopy().setImage(slot, target); });
+}
+
+void cdcase::save()
+{
+    savetheme();
+    savepics();
+}
+
+void cdcase::previewCalendar()
+{
+    guarded([&] { designer::writeBackTicks(tables()); });
+    savepics();
+    openNeighbour(openers().preview, {calname(), workingCopy().stylepick, smonth_, startyear_, QString()},
+                  "CD case preview");
+}
+
+void cdcase::orderCalendar()
+{
+    guarded([&] { designer::writeBackTicks(tables()); });
+    // The order is made from the month rows, so the shown month is stored first.
+    savepics();
+    openApproval(QStringLiteral("CD"), smonth_, startyear_);
+}
+
+void cdcase::editFontsColors()
+{
+    if (!hasCurrentTheme())
+        return;
+    editCurrentTheme();
+    showThemesTab();
+    // The month is drawn in its own theme again.
+    activate();
+}
+
+void cdcase::editStartMonth()
+{
+    int month = 0;
+    int year = 0;
+    if (pageRows().hasCurrent()) {
+        month = monthNumberOf(row().trimmed("it_stmonth"));
+        year = row().integer("it_styear");
+    }
+    openNeighbour(openers().startDate, {calname(), month, year}, "start month dialog");
+    if (locateMonth(smonth_))
+        startyear_ = row().integer("it_styear");
+    showStartMonth();
+}
+
+void cdcase::editDates()
+{
+    QString startMonth;
+    int year = 0;
+    if (pageRows().hasCurrent()) {
+        startMonth = row().trimmed("it_stmonth");
+        year = row().integer("it_styear");
+    }
+    openNeighbour(openers().editdates, {calname(), smonth_, year, startMonth}, "date editor");
+}
+
+}  // namespace orl::annual

@@ -1,0 +1,31 @@
+#pragma once
+// The screens the annual and CD-case designers open in other folders, one
+// opener each, so a test puts in its own and a screen of another folder
+// plugs in without this one knowing its class. A blank opener means the
+// screen is not in this version; the designer says so.
+
+#include "designer/picturedialogs.h"
+#include "shell/projectkinds.h"
+#include "shell/screenlinks.h"
+#include "themes/imprintpanel.h"
+#include "themes/themelinks.h"
+#include "themes/themepanel.h"
+
+namespace orl::annual {
+
+struct DesignerOpeners {
+    shell::ScreenFactory preview;    // printannual / printcdcase
+    shell::ScreenFactory startDate;  // startyear / startmonth
+    shell::ScreenFactory editdates;
+    shell::ScreenFactory approval;
+    designer::PictureDialogOpener pictures;
+    themes::SponsorDialogOpener sponsors;  // the imprint's two dialogs
+    // The theme editor of Edit and "  Edit Fonts / Colors"; blank: the real one.
+    themes::ThemePanel::EditorRunner themeEditor;
+    themes::ThemeLinks themeLinks;
+};
+
+DesignerOpeners annualOpeners(const shell::ScreenLinks& links);
+DesignerOpeners cdcaseOpeners(const shell::ScreenLinks& links);
+
+}  // namespace orl::annual

@@ -1,0 +1,366 @@
+#include "annual/picalendarannual.h"
+
+#include "annual/layoutcodes.h"
+#include "annual/pagelabels.h"
+#include "annual/slottargets.h"
+#include "annual/thumbnailpicker.h"
+#include "designer/layoutlibrary.h"
+#include "designer/layoutpage.h"
+#include "designer/picturecopies.h"
+#include "designer/ticklists.h"
+#include "platform/paths/paths.h"
+#include "platform/tables/session.h"
+#include "platform/tables/table.h"
+#include "platform/ui/clickablelabel.h"
+#include "preview/samplelook.h"
+#include "reports/commoncode.h"
+#include "shell/basecontrols.h"
+#include "themes/themepanel.h"
+#include "themes/themetable.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace orl::annual {
+
+namespace {
+
+constexpr double kPixelsPerInch = 44;
+// The sample shows the days 1 to 14 of January, February and March.
+constexpr int kSampleDays = 14;
+constexpr int kSheetShadow = 12;
+const QString kCaptionBox = QStringLiteral("caption");
+
+QString imageField(int slot) { return QString("it_img%1").arg(slot); }
+
+}  // namespace
+
+picalendarannual::picalendarannual(const ui::Context& context, QVariantList values, DesignerOpeners openers,
+                                   QWidget* parent)
+    : CalendarDesigner(context, std::move(values),
+                       designer::PageTable{"cannualimages", "it_calname", QString(), "it_calname"},
+                       productPageFields(true), std::move(openers), parent)
+{
+    setObjectName("picalendarannual");
+    setWindowTitle("Create an Annual Calendar");
+    start();
+}
+
+picalendarannual::~picalendarannual() = default;
+
+// ---- opening
+
+void picalendarannual::openTables()
+{
+    openSharedTables();
+    tables::Session& t = tables();
+    // The page preview prints the month and weekday names.
+    t.open("months");
+    t.open("days");
+    // The annual calendar shows no tick lists: they hold the ticks as stored.
+    designer::fillTickListsAsStored(t);
+    pageRows().limitTo(calname());
+}
+
+void picalendarannual::init()
+{
+    registerKind(QStringLiteral("Annual Calendar"));
+    pageRows().locate(0);
+    tables::Table& r = row();
+    designer::WorkingCopy& copy = workingCopy();
+    copy.imprintPicture = r.trimmed("it_coimg");
+
+    tables::Table& themes = tables().table(themes::kThemeTable);
+    themes.first();
+    themes::findTheme(themes, r.trimmed("it_theme"));
+    designitpage1();
+
+    startyear_ = r.integer("it_styear");
+    showYear();
+    copy.setPageTheme(0, r.trimmed("it_theme"));
+    // The theme name starts as the project's, so Apply never writes a blank.
+    themename_ = r.trimmed("it_theme");
+    copy.mycaption = r.trimmed("it_caption");
+    copy.stylepick = r.trimmed("it_style");
+    showCaption();
+    imprintPanel_->refresh();
+
+    displayappropriatemonth();
+    selectphototext();
+    loadpics();
+    tables().select("cannualimages");
+}
+
+tables::Table& picalendarannual::row() { return pageRows().table(); }
+
+// ---- controls
+
+void picalendarannual::buildControls()
+{
+    imprintPanel_ = new themes::ImprintPanel(*this, openers().sponsors, this);
+    QTabWidget* side = sidePanel("Pageframe3", annualLayouts(), themes::Designer::Annual, imprintPanel_,
+                                 "Imprint Info");
+    connect(side, &QTabWidget::currentChanged, this, [this, side](int index) {
+        if (side->widget(index) == &themePanel())
+            tables().select(themes::kThemeTable);
+    });
+
+    QWidget* commands = commandColumn({
+        {"printButton", " Print Calendar", "Preview  / Print Calendar", [this] { printCalendar(); }},
+        {"orderButton", "  Order Calendar", "Order Calendar", [this] { orderCalendar(); }},
+        {"editFontsColors", "  Edit Fonts / Colors", "Edit Theme", [this] { editFontsColors(); }},
+    });
+    QWidget* top = topBar("Year:", {{"yearBox", 70, &yearBox_}}, "editYear", [this] { editYear(); });
+    auto* saveButton = new shell::scommand(" Save", top);
+    saveButton->setObjectName("saveButton");
+    saveButton->setToolTip("Save Calendar Project");
+    saveButton->setAutoDefault(false);
+    connect(saveButton, &QPushButton::clicked, this, &picalendarannual::save);
+    top->layout()->addWidget(saveButton);
+    arrange(top, side, buildPreview(), commands);
+}
+
+QWidget* picalendarannual::buildPreview()
+{
+    auto* preview = new QWidget(this);
+    preview->setObjectName("pagePreview");
+    // The fixed sheet the page lies on, with its shadow to the right and below.
+    auto* sheet = new QLabel(preview);
+    sheet->setObjectName("borderannual");
+    sheet->setScaledContents(true);
+    if (const auto file = paths().resolve("images\\borderannual.jpg"))
+        sheet->setPixmap(QPixmap(*file));
+    pages_ = new QStackedWidget(preview);
+    pages_->setObjectName("Pageframe2");
+    for (const LayoutCode& code : annualLayouts()) {
+        designer::LayoutPage::Options options;
+        options.pixelsPerInch = kPixelsPerInch;
+        options.editableTexts = {kCaptionBox};
+        auto* page = new designer::LayoutPage(designer::layoutDescription(paths(), code.printedLayout), options, pages_);
+        page->setObjectName(QString("Page%1").arg(code.page));
+        page->setSource(&tables(), &paths());
+        page->setScreenValues(&year_);
+        connect(page, &designer::LayoutPage::slotClicked, this, [this](int slot) { clickSlot(slot); });
+        if (QLineEdit* box = page->textBox(kCaptionBox))
+            addCaptionBox(box);
+        pages_->addWidget(page);
+        layoutPages_.push_back(page);
+    }
+    const QSize page = layoutPages_.front()->size();
+    pages_->setFixedSize(page);
+
+    // The date sample lies where the page prints the first days of its first three months.
+    std::vector<PlacedLabel> days;
+    for (const auto& [grid, first] : {std::pair{"jan", 1}, {"feb", 22}, {"march", 43}})
+        for (int day = 1; day <= kSampleDays; ++day)
+            days.push_back({QString("SCREEN.%1[%2]").arg(grid).arg(day), QString("Label%1").arg(first + day - 1),
+                            QString::number(day)});
+    dayNumbers_ = placeLabels(layoutPages_.front()->description(), kPixelsPerInch, preview, days);
+    for (ui::ClickableLabel* label : dayNumbers_) {
+        label->setToolTip("Day-number colour");
+        label->raise();
+        connect(label, &ui::ClickableLabel::clicked, this, &picalendarannual::pickDayColour);
+    }
+    preview->setFixedSize(page + QSize(kSheetShadow, kSheetShadow));
+    sheet->setGeometry(QRect(QPoint(0, 0), preview->size()));
+    return preview;
+}
+
+designer::LayoutPage* picalendarannual::layoutPage(int page) const
+{
+    return page >= 1 && page <= int(layoutPages_.size()) ? layoutPages_[size_t(page - 1)] : nullptr;
+}
+
+int picalendarannual::shownLayoutPage() const { return pages_->currentIndex() + 1; }
+
+void picalendarannual::showYear()
+{
+    year_.year = startyear_;
+    yearBox_->setText(startyear_ > 0 ? QString::number(startyear_) : QString());
+    for (designer::LayoutPage* page : layoutPages_)
+        page->redraw();
+}
+
+QVariant picalendarannual::PageYear::screenValue(const QString& name, int) const
+{
+    if (name.compare(QLatin1String("startyear"), Qt::CaseInsensitive) == 0)
+        return year;
+    return {};
+}
+
+// ---- routines
+
+void picalendarannual::saveit()
+{
+    if (!rowsReadable())
+        return;
+    guarded([&] {
+        tables().select("cannualimages");
+        pageRows().limitTo(calname());
+        if (!pageRows().locate(0))
+            return;
+        tables::Table& r = row();
+        const designer::WorkingCopy& copy = workingCopy();
+        // A slot's stored path is never blanked; the imprint's is written as it stands.
+        for (int n = 1; n <= designer::kMaxSlots; ++n)
+            if (!copy.image(n).trimmed().isEmpty())
+                r.replace(imageField(n), copy.image(n));
+        r.replace("it_theme", copy.pageTheme(0));
+        r.replace("it_caption", copy.mycaption);
+        r.replace("it_style", copy.stylepick);
+        r.replace("it_coimg", copy.imprintPicture);
+    });
+}
+
+void picalendarannual::loadpics()
+{
+    const tables::Table& r = row();
+    QStringList files;
+    for (designer::LayoutPage* page : layoutPages_)
+        for (designer::PictureSlot* slot : page->pictureSlots()) {
+            const QString stored = r.trimmed(imageField(slot->number()));
+            const auto file = stored.isEmpty() ? std::optional<QString>() : paths().resolve(stored);
+            slot->setFile(file.value_or(QString()));
+            if (file)
+                files << *file;
+        }
+    designer::prepareCopies(files);
+    imprintPanel_->showImprintPicture();
+}
+
+void picalendarannual::loaddummypics()
+{
+    const auto placeholder = paths().resolve("PleaseWait.jpg");
+    for (designer::LayoutPage* page : layoutPages_)
+        for (designer::PictureSlot* slot : page->pictureSlots())
+            slot->setFile(placeholder.value_or(QString()));
+}
+
+void picalendarannual::swami()
+{
+    saveit();
+    loaddummypics();
+    loadpics();
+    update();
+}
+
+void picalendarannual::selectphototext()
+{
+    const tables::Table& r = row();
+    for (designer::LayoutPage* page : layoutPages_)
+        for (designer::PictureSlot* slot : page->pictureSlots())
+            slot->setHintVisible(r.trimmed(imageField(slot->number())).isEmpty());
+}
+
+void picalendarannual::displayappropriatemonth()
+{
+    const LayoutCode* code = findLayout(annualLayouts(), workingCopy().stylepick);
+    if (!code)
+        return;
+    pages_->setCurrentIndex(code->page - 1);
+    thumbnails().mark(code->code);
+}
+
+void picalendarannual::designitpage1()
+{
+    tables().select(themes::kThemeTable);
+    if (!hasCurrentTheme())
+        return;
+    const tables::Table& theme = tables().table(themes::kThemeTable);
+    const preview::SampleLook look = preview::sampleLookOf(theme);
+    styleLabels(dayNumbers_, look.dayNumbers.color, look.dayNumbers.font);
+    for (size_t i = 0; i < layoutPages_.size(); ++i)
+        drawInTheme(*layoutPages_[i], reports::annualRuleSet(), &theme, shown_[i]);
+}
+
+void picalendarannual::designitpage(int number)
+{
+    if (number == 1)
+        designitpage1();
+}
+
+void picalendarannual::setPageTheme(int page, const QString& name)
+{
+    if (page == 0)
+        workingCopy().setPageTheme(0, name);
+}
+
+void picalendarannual::setImprintPicturePath(const QString& path) { workingCopy().imprintPicture = path; }
+
+void picalendarannual::refreshPage()
+{
+    if (!started())
+        return;
+    designer::dropPictureCopies();
+    pageRows().limitTo(calname());
+    pageRows().locate(0);
+    swami();
+}
+
+// ---- user actions
+
+void picalendarannual::pickLayout(const QString& code)
+{
+    themes::pickAnnualLayout(*this, code);
+    showCaption();
+}
+
+void picalendarannual::clickSlot(int slot)
+{
+    const LayoutCode* code = findLayout(annualLayouts(), workingCopy().stylepick);
+    if (!code || slot < 1 || slot > code->slotCount())
+        return;
+    const QString target = annualSlotTarget(calname(), slot);
+    // The path is kept only once the dialog has written a picture under it.
+    openPictureDialog(code->slotDialogs[size_t(slot - 1)], target, [this, slot, target] {
+        workingCopy().setImage(slot, target);
+        saveit();
+        selectphototext();
+    });
+}
+
+void picalendarannual::save() { saveit(); }
+
+void picalendarannual::editYear()
+{
+    openNeighbour(openers().startDate, {calname(), smonth_, startyear_}, "year dialog");
+    guarded([&] {
+        pageRows().limitTo(calname());
+        if (pageRows().locate(0))
+            startyear_ = row().integer("it_styear");
+    });
+    showYear();
+}
+
+void picalendarannual::printCalendar()
+{
+    // The preview reads the stored row: it shows what the screen shows.
+    saveit();
+    guarded([&] { designer::writeBackTicks(tables()); });
+    startmonth_ = 0;
+    openNeighbour(openers().preview, {calname(), workingCopy().stylepick, startyear_, startmonth_}, "annual preview");
+}
+
+void picalendarannual::orderCalendar()
+{
+    // The order is made from the stored row, so what the screen shows is stored first.
+    saveit();
+    guarded([&] { designer::writeBackTicks(tables()); });
+    smonth_ = 1;
+    openApproval(QStringLiteral("ANNUAL"), smonth_, startyear_);
+}
+
+void picalendarannual::editFontsColors()
+{
+    if (!hasCurrentTheme())
+        return;
+    editCurrentTheme();
+    designitpage1();
+    showThemesTab();
+}
+
+}  // namespace orl::annual

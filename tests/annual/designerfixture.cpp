@@ -1,0 +1,186 @@
+#include "designerfixture.h"
+
+#include "designer/layoutlibrary.h"
+#include "platform/catalog/seeding.h"
+#include "platform/tables/compare.h"
+#include "platform/tables/session.h"
+#include "platform/tables/table.h"
+#include "platform/ui/screen.h"
+#include "shell/newprojectrows.h"
+#include "shell/projectstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTimer>
+
+namespace orl::annual::test {
+
+namespace {
+
+void copyFolder(const QString& from, const QStringList& patterns, const QString& to)
+{
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QString& name : source.entryList(patterns, QDir::Files))
+        QFile::copy(source.filePath(name), to + '/' + name);
+}
+
+bool rowMatches(const tables::Table& t, const QString& keyField, const QString& project, const QString& numberField,
+                int number)
+{
+    return tables::sameName(t.text(keyField), project) && (numberField.isEmpty() || t.integer(numberField) == number);
+}
+
+}  // namespace
+
+DesignerFixture::DesignerFixture() : root(dir.makeProgramTree()), paths(root)
+{
+    settings = std::make_unique<paths::Settings>(paths.settingsFile());
+    catalog::seedTables(paths.dataDir());
+    copyFolder(ORLENDA_BINARY_DIR "/layouts", {"*.lay", "*.dbt"}, paths.sourcesDir());
+    QFile::link(QStringLiteral(ORLENDA_SOURCE_DIR "/data/layouts"), designer::layoutDescriptionsDir(paths));
+}
+
+DesignerFixture::~DesignerFixture() = default;
+
+ui::Context DesignerFixture::context() { return ui::Context{paths, services, *settings, shared}; }
+
+void DesignerFixture::makeAnnualProject(const QString& name, int year)
+{
+    tables::Session s(paths.searchPath());
+    shell::writeAnnualCalendarRows(s, name, year);
+    shell::ProjectStore(s, paths).appendToRegistry(name);
+}
+
+void DesignerFixture::makeCdProject(const QString& name, const QString& startMonth, int startYear)
+{
+    tables::Session s(paths.searchPath());
+    const int month = QStringList{"January", "February", "March", "April", "May", "June", "July", "August",
+                                  "September", "October", "November", "December"}
+                          .indexOf(startMonth) + 1;
+    shell::writeCdCaseCalendarRows(s, name, month, startYear);
+    shell::ProjectStore(s, paths).appendToRegistry(name);
+}
+
+QVariant DesignerFixture::stored(const QString& table, const QString& keyField, const QString& project,
+                                 const QString& numberField, int number, const QString& field)
+{
+    tables::Session s(paths.searchPath());
+    tables::Table& t = s.open(table);
+    for (t.first(); !t.eof(); t.next())
+        if (rowMatches(t, keyField, project, numberField, number))
+            return t.value(field);
+    return {};
+}
+
+QString DesignerFixture::storedText(const QString& table, const QString& keyField, const QString& project,
+                                    const QString& numberField, int number, const QString& field)
+{
+    return stored(table, keyField, project, numberField, number, field).toString().trimmed();
+}
+
+void DesignerFixture::setStored(const QString& table, const QString& keyField, const QString& project,
+                                const QString& numberField, int number, const QVariantMap& values)
+{
+    tables::Session s(paths.searchPath());
+    tables::Table& t = s.open(table);
+    for (t.first(); !t.eof(); t.next())
+        if (rowMatches(t, keyField, project, numberField, number)) {
+            for (auto it = values.begin(); it != values.end(); ++it)
+                t.replace(it.key(), it.value());
+            return;
+        }
+    ADD_FAILURE() << "no row of " << table.toStdString() << " for " << project.toStdString();
+}
+
+QVariant DesignerFixture::storedTheme(const QString& name, const QString& field)
+{
+    return stored("csettings", "themename", name, QString(), 0, field);
+}
+
+void DesignerFixture::writePicture(const QString& stored, const QColor& colour, QSize size)
+{
+    const auto file = paths.resolve(stored);
+    ASSERT_TRUE(file.has_value()) << stored.toStdString();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(*file, "JPG"));
+}
+
+DesignerOpeners DesignerFixture::scriptedOpeners(Product product)
+{
+    DesignerOpeners real = product == Product::Annual ? annualOpeners({}) : cdcaseOpeners({});
+    DesignerOpeners o;
+    // A modal screen closes as soon as it has been shown, after `run`.
+    auto closingSoon = [](std::unique_ptr<ui::Screen> screen, std::function<void(ui::Screen&)> run) {
+        ui::Screen* s = screen.get();
+        QTimer::singleShot(0, s, [s, run] {
+            if (run)
+                run(*s);
+            s->done(0);
+        });
+        return screen;
+    };
+    auto scripted = [this, closingSoon](const QString& what, std::function<void(const QVariantList&)> onClose = {}) {
+        return [this, what, closingSoon, onClose](const ui::Context& context, const QVariantList& values,
+                                                  QWidget* parent) -> std::unique_ptr<ui::Screen> {
+            opened.push_back({what, values});
+            auto screen = std::make_unique<ui::Screen>(context, values, parent);
+            return closingSoon(std::move(screen), [values, onClose](ui::Screen&) {
+                if (onClose)
+                    onClose(values);
+            });
+        };
+    };
+    o.preview = [this, real, closingSoon](const ui::Context& context, const QVariantList& values,
+                                          QWidget* parent) -> std::unique_ptr<ui::Screen> {
+        opened.push_back({"preview", values});
+        if (!previewRun_)
+            return closingSoon(std::make_unique<ui::Screen>(context, values, parent), {});
+        return closingSoon(real.preview(context, values, parent), previewRun_);
+    };
+    o.startDate = scripted("startDate", [this](const QVariantList& values) {
+        if (startDateClose)
+            startDateClose(values);
+    });
+    o.editdates = scripted("editdates");
+    o.approval = [this](const ui::Context& context, const QVariantList& values,
+                        QWidget* parent) -> std::unique_ptr<ui::Screen> {
+        opened.push_back({"approval", values});
+        return std::make_unique<ui::Screen>(context, values, parent);
+    };
+    o.pictures = [this](pictures::PictureDialogKind kind, ui::Screen& designer, const QString& target,
+                        designer::PictureSaved saved) {
+        opened.push_back({pictures::settingsFor(kind).name, {target}});
+        if (dialogSaves) {
+            writePicture(target, dialogColour);
+            if (saved)
+                saved();
+        }
+        // The designer becomes active again as the dialog closes.
+        designer.activate();
+    };
+    o.sponsors = [this](themes::SponsorDialog dialog, ui::Screen&, const QString& target) {
+        opened.push_back({dialog == themes::SponsorDialog::OneByOne ? "editimagesponsor1by1" : "editimagesponsor4by1",
+                          {target}});
+    };
+    o.themeEditor = [this](ui::Screen&, const themes::ThemePanel::EditorRequest& request) {
+        opened.push_back({"templateselector", {request.themeRecord, request.samplePhoto}});
+        return QString();
+    };
+    return o;
+}
+
+int pdfImageCount(const QString& file)
+{
+    QProcess p;
+    p.start("pdfimages", {"-list", file});
+    p.waitForFinished(30000);
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    // Two heading lines, then one line per image.
+    return std::max(0, int(lines.size()) - 2);
+}
+
+}  // namespace orl::annual::test

@@ -1,0 +1,254 @@
+// The annual calendar designer, driven as the user drives it: a new project
+// opens on its stored layout and theme, every layout shows its page and
+// slots, pictures saved through the slots come back after a reopen, and
+// Print, Order, the year and the day-number colours do what they must.
+
+#include "designerfixture.h"
+
+#include "annual/layoutcodes.h"
+#include "annual/picalendarannual.h"
+#include "annual/slottargets.h"
+#include "annual/thumbnailpicker.h"
+#include "designer/layoutpage.h"
+#include "platform/tables/session.h"
+#include "platform/tables/table.h"
+#include "platform/ui/clickablelabel.h"
+#include "preview/printannual.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace orl::annual::test {
+namespace {
+
+const QString kProject = QStringLiteral("Garden");
+
+class AnnualDesigner : public DesignerFixture {
+protected:
+    AnnualDesigner() { makeAnnualProject(kProject, 2027); }
+
+    std::unique_ptr<picalendarannual> open(const QString& project = kProject)
+    {
+        auto screen = std::make_unique<picalendarannual>(context(), QVariantList{project},
+                                                         scriptedOpeners(Product::Annual));
+        screen->show();
+        screen->activate();
+        return screen;
+    }
+    QString row(const QString& field) { return storedText("cannualimages", "it_calname", kProject, {}, 0, field); }
+    void setRow(const QVariantMap& values) { setStored("cannualimages", "it_calname", kProject, {}, 0, values); }
+
+    static void typeCaption(picalendarannual& d, int page, const QString& text)
+    {
+        QLineEdit* box = d.layoutPage(page)->textBox("caption");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    const Opened* last(const QString& what) const
+    {
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+            if (it->what == what)
+                return &*it;
+        return nullptr;
+    }
+};
+
+TEST_F(AnnualDesigner, ANewProjectOpensOnItsStoredLayoutAndTheme)
+{
+    auto d = open();
+    EXPECT_EQ(d->windowTitle(), "Create an Annual Calendar");
+    EXPECT_EQ(d->stylepick(), "A1");
+    EXPECT_EQ(d->shownLayoutPage(), 1);
+    EXPECT_EQ(d->findChild<ThumbnailPicker*>()->marked(), "A1");
+    EXPECT_EQ(d->covtheme(), "Black Speckle");
+    EXPECT_EQ(d->tables().table("csettings").trimmed("themename"), "Black Speckle");
+    EXPECT_EQ(d->findChild<QLineEdit*>("Text4")->text(), kProject);
+    EXPECT_TRUE(d->findChild<QLineEdit*>("Text4")->isReadOnly());
+    EXPECT_EQ(d->findChild<QLineEdit*>("yearBox")->text(), "2027");
+    EXPECT_TRUE(d->findChild<QLineEdit*>("yearBox")->isReadOnly());
+    EXPECT_EQ(storedText("lastpick", "scalname", kProject, {}, 0, "sformname"), "Annual Calendar");
+    for (int page = 1; page <= 10; ++page)
+        for (designer::PictureSlot* slot : d->layoutPage(page)->pictureSlots())
+            EXPECT_TRUE(slot->hintVisible()) << page << " " << slot->number();
+    EXPECT_EQ(d->dayNumbers().size(), 42u);
+    EXPECT_EQ(d->dayNumbers().front()->objectName(), "Label1");
+    EXPECT_EQ(d->dayNumbers().back()->objectName(), "Label56");
+    EXPECT_EQ(d->dayNumbers().back()->text(), "14");
+}
+
+TEST_F(AnnualDesigner, EveryLayoutCodeShowsItsPageAndSlotsAndSavesItsPicturesUnderTheSlotsFiles)
+{
+    auto d = open();
+    for (const LayoutCode& code : annualLayouts()) {
+        opened.clear();
+        d->findChild<ThumbnailPicker*>()->click(code.code);
+        EXPECT_EQ(row("it_style"), code.code) << "a pick is stored at once";
+        EXPECT_EQ(d->shownLayoutPage(), code.page);
+        EXPECT_EQ(d->findChild<ThumbnailPicker*>()->marked(), code.code);
+        designer::LayoutPage* page = d->layoutPage(code.page);
+        ASSERT_EQ(int(page->pictureSlots().size()), code.slotCount()) << code.code.toStdString();
+        for (designer::PictureSlot* slot : page->pictureSlots()) {
+            const int n = slot->number();
+            QTest::mouseClick(slot, Qt::LeftButton);
+            const Opened* dialog = last(pictures::settingsFor(code.slotDialogs[size_t(n - 1)]).name);
+            ASSERT_NE(dialog, nullptr) << code.code.toStdString() << " slot " << n;
+            EXPECT_EQ(dialog->values.value(0).toString(), annualSlotTarget(kProject, n));
+            EXPECT_EQ(row(QString("it_img%1").arg(n)), annualSlotTarget(kProject, n));
+            EXPECT_FALSE(slot->hintVisible());
+            EXPECT_TRUE(slot->showsPicture()) << code.code.toStdString() << " slot " << n;
+        }
+        EXPECT_EQ(int(opened.size()), code.slotCount());
+    }
+}
+
+TEST_F(AnnualDesigner, SavedPicturesComeBackAfterAReopenInEveryLayoutThatHasTheSlot)
+{
+    {
+        auto d = open();
+        d->pickLayout("B1");
+        for (designer::PictureSlot* slot : d->layoutPage(7)->pictureSlots())
+            QTest::mouseClick(slot, Qt::LeftButton);
+        d->pickLayout("A1");
+        d->close();
+    }
+    auto d = open();
+    EXPECT_EQ(d->stylepick(), "A1");
+    for (const LayoutCode& code : annualLayouts())
+        for (designer::PictureSlot* slot : d->layoutPage(code.page)->pictureSlots()) {
+            EXPECT_TRUE(slot->showsPicture()) << code.code.toStdString() << " slot " << slot->number();
+            EXPECT_FALSE(slot->hintVisible());
+        }
+}
+
+TEST_F(AnnualDesigner, ADialogClosedWithoutSavingKeepsTheStoredPathAndTheHint)
+{
+    const QString earlier = annualSlotTarget(kProject, 2);
+    setRow({{"it_img2", earlier}});
+    writePicture(earlier, Qt::blue);
+    auto d = open();
+    d->pickLayout("A3");
+    dialogSaves = false;
+    QTest::mouseClick(d->layoutPage(3)->slot(1), Qt::LeftButton);
+    QTest::mouseClick(d->layoutPage(3)->slot(2), Qt::LeftButton);
+    EXPECT_EQ(row("it_img1"), "");
+    EXPECT_TRUE(d->layoutPage(3)->slot(1)->hintVisible());
+    EXPECT_EQ(row("it_img2"), earlier);
+    EXPECT_TRUE(d->layoutPage(3)->slot(2)->showsPicture());
+    // A3's first slot is upright: the portrait dialog crops it.
+    EXPECT_EQ(opened.front().what, "editimageportrait");
+}
+
+TEST_F(AnnualDesigner, TheCaptionIsOneValueOnEveryPageAndIsStoredByPrintAndOnClosing)
+{
+    auto d = open();
+    typeCaption(*d, 1, "Our garden year");
+    d->pickLayout("B4");
+    EXPECT_EQ(d->layoutPage(10)->textBox("caption")->text(), "Our garden year");
+    EXPECT_EQ(d->layoutPage(10)->textBox("caption")->maxLength(), 120);
+    typeCaption(*d, 10, "Our orchard year");
+    EXPECT_EQ(d->mycaption(), "Our orchard year");
+    EXPECT_EQ(row("it_caption"), "Our garden year") << "the layout pick stored the caption typed before it";
+    d->close();
+    EXPECT_EQ(row("it_caption"), "Our orchard year") << "closing stores what the screen shows";
+}
+
+TEST_F(AnnualDesigner, ADayNumberPickWritesTheSplitColourIntoTheThemeShown)
+{
+    struct Case {
+        int answer;
+        int red, green, blue;
+    };
+    const Case cases[] = {
+        {255, 255, 0, 0}, {255 * 256, 0, 255, 0}, {255 * 65536, 0, 0, 255}, {255 * 256 + 255, 255, 255, 0}, {0, 0, 0, 0},
+    };
+    auto d = open();
+    for (const Case& c : cases) {
+        services.answerColor(c.answer);
+        d->dayNumbers()[size_t(c.answer % 42)]->clicked();
+        EXPECT_EQ(storedTheme("Black Speckle", "adatpenr").toInt(), c.red) << c.answer;
+        EXPECT_EQ(storedTheme("Black Speckle", "adatpeng").toInt(), c.green) << c.answer;
+        EXPECT_EQ(storedTheme("Black Speckle", "adatpenb").toInt(), c.blue) << c.answer;
+    }
+    services.answerColor(-1);
+    d->dayNumbers().front()->clicked();
+    EXPECT_EQ(storedTheme("Black Speckle", "adatpenr").toInt(), 0) << "a cancel stores nothing";
+    EXPECT_EQ(services.pendingAnswers(), 0);
+}
+
+TEST_F(AnnualDesigner, PrintStoresTheScreenAndOpensThePreviewWhosePdfCarriesTheSlotPhotos)
+{
+    auto d = open();
+    d->pickLayout("A5");
+    for (designer::PictureSlot* slot : d->layoutPage(5)->pictureSlots())
+        QTest::mouseClick(slot, Qt::LeftButton);
+    typeCaption(*d, 5, "Four seasons");
+    realPreview([](ui::Screen& preview) { static_cast<preview::printannual&>(preview).printCalendar(); });
+    d->findChild<QPushButton*>("printButton")->click();
+    const Opened* preview = last("preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->values, (QVariantList{kProject, "A5", 2027, 0}));
+    EXPECT_EQ(row("it_caption"), "Four seasons");
+    const QString pdf = paths.pdfDir() + "/annual.Pdf";
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_GE(pdfImageCount(pdf), 4) << "the four slot photos";
+}
+
+TEST_F(AnnualDesigner, OrderStoresFirstAndHandsTheApprovalItsTenValues)
+{
+    auto d = open();
+    d->pickLayout("B2");
+    typeCaption(*d, 8, "For the order");
+    d->findChild<QPushButton*>("orderButton")->click();
+    const Opened* approval = last("approval");
+    ASSERT_NE(approval, nullptr);
+    EXPECT_EQ(approval->values,
+              (QVariantList{kProject, "", "", "B2", 1, 2027, "ANNUAL", "Black Speckle", "", "1"}));
+    EXPECT_EQ(row("it_caption"), "For the order") << "the order is made from what the screen shows";
+    EXPECT_EQ(row("it_style"), "B2");
+}
+
+TEST_F(AnnualDesigner, TheYearComesFromTheYearDialogsRowAndPrintPassesIt)
+{
+    startDateClose = [this](const QVariantList& values) {
+        EXPECT_EQ(values, (QVariantList{kProject, 0, 2027}));
+        setRow({{"it_styear", 2031}});
+    };
+    auto d = open();
+    d->findChild<QPushButton*>("editYear")->click();
+    EXPECT_EQ(d->startyear(), 2031);
+    EXPECT_EQ(d->findChild<QLineEdit*>("yearBox")->text(), "2031");
+    d->printCalendar();
+    EXPECT_EQ(last("preview")->values.value(2), QVariant(2031));
+}
+
+TEST_F(AnnualDesigner, OpeningKeepsEveryStoredTickAndPrintWritesTheListsBackUnchanged)
+{
+    makeCdProject("Trip", "March", 2027);
+    setStored("cdata", "calname", "Trip", "", 0, {{"c_checked", true}});
+    auto d = open();
+    EXPECT_EQ(stored("cdata", "calname", "Trip", "", 0, "c_checked").toBool(), true);
+    d->printCalendar();
+    EXPECT_EQ(stored("cdata", "calname", "Trip", "", 0, "c_checked").toBool(), true);
+}
+
+TEST_F(AnnualDesigner, WithoutACurrentThemeTheEditButtonsDoNothing)
+{
+    setRow({{"it_theme", "No Such Theme"}});
+    auto d = open();
+    // The project's theme is gone: no theme row is current.
+    tables::Table& themes = d->tables().table("csettings");
+    themes.last();
+    themes.next();
+    d->findChild<QPushButton*>("editFontsColors")->click();
+    EXPECT_EQ(last("templateselector"), nullptr);
+    services.answerColor(255);
+    d->dayNumbers().front()->clicked();
+    EXPECT_TRUE(services.messageTexts().isEmpty());
+}
+
+}  // namespace
+}  // namespace orl::annual::test
