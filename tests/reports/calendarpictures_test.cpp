@@ -41,16 +41,19 @@ TEST(CalendarPictures, AreDrawnFromTheBuiltLayoutsWhereMissing)
 
     QString output;
     ASSERT_EQ(runTool({built, root}, &output), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("8 pictures drawn")) << output.toStdString();
+    EXPECT_TRUE(output.contains("15 pictures drawn")) << output.toStdString();
     for (const char* name : {"cover1.jpg", "wall1dates.jpg", "dates1.jpg", "dates2.jpg", "dates3.jpg", "print.jpg",
-                             "shadow.jpg", "help.jpg"}) {
+                             "shadow.jpg", "help.jpg", "cdlayout.jpg", "cdlayout2.jpg", "cdlayout3.jpg",
+                             "cdlayout4.jpg", "cdlayout5.jpg", "cdlayout6.jpg", "borderannual.jpg"}) {
         const QImage picture(images + u'/' + name);
         EXPECT_FALSE(picture.isNull()) << name;
     }
     // The page samples have their page's shape.
     const QImage dates(images + "/dates2.jpg");
     EXPECT_NEAR(double(dates.width()) / dates.height(), 11.29 / 8.79, 0.01);
-    EXPECT_EQ(QDir(images).entryList(QDir::Files).size(), 9);
+    const QImage card(images + "/cdlayout5.jpg");
+    EXPECT_NEAR(double(card.width()) / card.height(), 47870.0 / 55370.0, 0.01);
+    EXPECT_EQ(QDir(images).entryList(QDir::Files).size(), 16);
     // The help badge: a blue disc with a white "?" in it, on white.
     const QImage help(images + "/help.jpg");
     EXPECT_EQ(help.width(), help.height());
