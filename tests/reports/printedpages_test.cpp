@@ -132,9 +132,9 @@ TEST_F(PrintedPages, EveryCalendarPageMeetsThePrintShopsChecks)
 {
     QStringList layouts;
     for (const QString& name : shippedLayouts())
-        if (name.startsWith("wall"))
+        if (name.startsWith("wall") || name.startsWith("cdcalendar"))
             layouts << name;
-    ASSERT_EQ(layouts.size(), 14);
+    ASSERT_EQ(layouts.size(), 27);
 
     for (const QString& name : layouts) {
         SCOPED_TRACE(name.toStdString());
@@ -216,8 +216,9 @@ TEST_F(PrintedPages, EveryCalendarPageMeetsThePrintShopsChecks)
             for (const auto& item : items) {
                 const auto& o = item->object();
                 const QRectF box = points(o.geometry).adjusted(-0.01, -0.01, 0.01, 0.01);
-                const bool background = o.kind == int(ObjectKind::Rectangle) && o.penSize <= 0
-                                     && box.top() < five.top() + pitch * 0.5;
+                const bool ground = (o.kind == int(ObjectKind::Rectangle) && o.penSize <= 0)
+                                 || o.kind == int(ObjectKind::Picture);
+                const bool background = ground && box.top() < five.top() + pitch * 0.5;
                 const bool lineOrFrame = o.kind == int(ObjectKind::Line) || (o.kind == int(ObjectKind::Rectangle) && o.penSize > 0);
                 static const QRegularExpression rowItem("^(SCREEN\\.SDAY|SCREEN\\.DIMG|PHONENUMBERS\\.SEDIT|DAYS\\.NAME)",
                                                         QRegularExpression::CaseInsensitiveOption);
