@@ -5,7 +5,9 @@
 
 #include "orderfixture.h"
 
+#include "calendar/hosttables.h"
 #include "pictures/dialogsettings.h"
+#include "platform/tables/table.h"
 #include "platform/paths/pdfnames.h"
 
 #include <QFile>
@@ -40,10 +42,14 @@ TEST_F(OrderEndToEnd, Wall)
     setDayText("Family", 8, 2, "Lake trip");
     setDayText("Other", 3, 20, "Neighbour's party");
 
+    tables::Table& dateSets = calendar::hostTable(*session, "dateset");
+    dateSets.appendValues({{"ds_date", QDate(2026, 3, 17)}, {"ds_desc", "Parade day"}, {"ds_checked", false}});
+
     upload2* screen = agree({"Family", "A1", "A1", "A1", 3, 2025, "Wall", "Tuxedo", "A", "3"});
     ASSERT_NE(screen, nullptr);
-    // Unticked in the designer while the order screen is open: Send takes it so.
+    // Ticks changed in the designer while the order screen is open: Send takes them so.
     setTicked("Other", false);
+    dateSets.replace("ds_checked", true);
     send(*screen, " 100100 ");
 
     EXPECT_EQ(services.messageTexts(), QStringList());
@@ -76,7 +82,8 @@ TEST_F(OrderEndToEnd, Wall)
     EXPECT_TRUE(marchDates.contains("2026")) << marchDates.toStdString();
     EXPECT_FALSE(marchDates.contains("2025"));
     EXPECT_TRUE(marchDates.contains("Ann's birthday"));
-    EXPECT_FALSE(marchDates.contains("Neighbour's party")) << "an untick made before Send is ignored";
+    EXPECT_FALSE(marchDates.contains("Neighbour's party")) << "an untick made before Send counts";
+    EXPECT_TRUE(marchDates.contains("Parade day")) << "a date set ticked before Send counts";
     const QString augustDates = pdfText(pdfFolder() + "/iaugzdates.Family.Pdf");
     EXPECT_TRUE(augustDates.contains("2025"));
     EXPECT_TRUE(augustDates.contains("Lake trip"));
