@@ -1,8 +1,6 @@
 #include "order/upload2.h"
 
-#include "calendar/gregorian.h"
 #include "calendar/hosttables.h"
-#include "calendar/routines.h"
 #include "order/calendarorder.h"
 #include "order/orderfiles.h"
 #include "order/orderrun.h"
@@ -17,7 +15,6 @@
 #include "order/uploadwall.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/settings.h"
-#include "platform/tables/compare.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
@@ -26,8 +23,8 @@
 #include "shell/basecontrols.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
