@@ -17,13 +17,24 @@ BookFixture::BookFixture()
 {
     // The book's layout files as the build wrote them.
     const QDir built(QStringLiteral(ORLENDA_BINARY_DIR "/layouts"));
-    for (const QString& file : built.entryList({QStringLiteral("book*.lay")}, QDir::Files))
+    for (const QString& file : built.entryList({QStringLiteral("book*")}, QDir::Files))
         EXPECT_TRUE(QFile::copy(built.filePath(file), paths.sourcesDir() + u'/' + file)) << file.toStdString();
 }
 
 BookFixture::~BookFixture()
 {
     screen.reset();
+    // With ORLENDA_KEEP_SCREENS set to a folder, the PDF files written are
+    // kept there to look at.
+    const QString folder = qEnvironmentVariable("ORLENDA_KEEP_SCREENS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    const QDir written(paths.pdfDir());
+    for (const QString& file : written.entryList(QDir::Files)) {
+        QFile::remove(folder + u'/' + file);
+        QFile::copy(written.filePath(file), folder + u'/' + file);
+    }
 }
 
 void BookFixture::makeBook(const QString& name, const QString& theme)
