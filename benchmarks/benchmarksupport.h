@@ -1,8 +1,8 @@
 #pragma once
-// What the benchmarks share: a GUI application for text and fonts (the
-// benchmark main makes none), and the process's peak resident memory.
+// What the benchmarks share: an application for text, fonts and screens
+// (the benchmark main makes none), and the process's peak resident memory.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -20,7 +20,7 @@ inline void ensureApplication()
     static int argc = 1;
     static char name[] = "orlenda_benchmarks";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    static QApplication app(argc, argv);
 }
 
 // Linux: reset the peak, then read it.

@@ -7,6 +7,7 @@
 #include "book/spreads.h"
 #include "calendar/hosttables.h"
 #include "designer/layoutpage.h"
+#include "designer/picturecopies.h"
 #include "platform/report/layoutfile.h"
 #include "pictures/dialogsettings.h"
 #include "platform/paths/paths.h"
@@ -213,17 +214,17 @@ QWidget* book::buildSpread()
     const QRect rightPage(kMargin + kPageWidth + kSpine, kMargin, kPageWidth, kPageHeight);
     const QString markerStyle = QStringLiteral("background: rgb(236, 140, 40); border-radius: 4px;");
 
-    // Beneath: the markers and the shadows, then the page backgrounds.
-    leftMarker_ = shape(spread, QStringLiteral("Shape3"), markerStyle);
-    place(leftMarker_, leftPage.adjusted(-kMarkerPen, -kMarkerPen, kMarkerPen, kMarkerPen));
-    rightMarker_ = shape(spread, QStringLiteral("Shape4"), markerStyle);
-    place(rightMarker_, rightPage.adjusted(-kMarkerPen, -kMarkerPen, kMarkerPen, kMarkerPen));
+    // Beneath: the shadows and the markers, then the page backgrounds.
     leftShadow_ = picture(spread, QStringLiteral("Image12"), true);
     leftShadow_->setPixmap(QPixmap(fileOf(QStringLiteral("images\\bookshadow.jpg"))));
     place(leftShadow_, leftPage.translated(-kShadowOffset, kShadowOffset));
     auto* rightShadow = picture(spread, QStringLiteral("Image22"), true);
     rightShadow->setPixmap(QPixmap(fileOf(QStringLiteral("images\\bookshadowright.jpg"))));
     place(rightShadow, rightPage.translated(kShadowOffset, kShadowOffset));
+    leftMarker_ = shape(spread, QStringLiteral("Shape3"), markerStyle);
+    place(leftMarker_, leftPage.adjusted(-kMarkerPen, -kMarkerPen, kMarkerPen, kMarkerPen));
+    rightMarker_ = shape(spread, QStringLiteral("Shape4"), markerStyle);
+    place(rightMarker_, rightPage.adjusted(-kMarkerPen, -kMarkerPen, kMarkerPen, kMarkerPen));
     leftPanel_ = shape(spread, QStringLiteral("Shape1"), QStringLiteral("background: rgb(128, 128, 128);"));
     place(leftPanel_, leftPage);
     leftPicture_ = picture(spread, QStringLiteral("Image1"), true);
@@ -351,6 +352,7 @@ void book::pageChange(int page)
     values_.lastpagepicked = page;
     showDecorations();
     const Spread spread = spreadOf(page);
+    readPhotosOf({spread.partner, page});
     if (spread.partner)
         drawSide(spread.partner);
     drawSide(page);
@@ -358,6 +360,22 @@ void book::pageChange(int page)
     themePanel_->reread();
     tables().select(QStringLiteral("cbook"));
     update();
+}
+
+void book::readPhotosOf(std::initializer_list<int> shownPages)
+{
+    // Both pages' photos are read side by side before either side is drawn.
+    QStringList files;
+    for (int page : shownPages) {
+        if (page < kCover || !locatePage(page))
+            continue;
+        for (int k = 1; k <= kSlotsPerPage; ++k) {
+            const QString file = fileOf(pages().text(QStringLiteral("it_img%1").arg(k)));
+            if (!file.isEmpty())
+                files << file;
+        }
+    }
+    designer::prepareCopies(files);
 }
 
 void book::drawSide(int page)

@@ -16,6 +16,7 @@
 #include "themes/themepanel.h"
 
 #include <array>
+#include <initializer_list>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -104,6 +105,7 @@ private:
     // Makes the theme whose trimmed name equals `name` current, over every
     // theme (none: past the end).
     bool locateTheme(const QString& name);
+    void readPhotosOf(std::initializer_list<int> shownPages);
     void drawSide(int page);
     void showDecorations();
     void selectlayout(Side side);

@@ -8,9 +8,11 @@
 #include "book/pagearea.h"
 #include "designer/layoutpage.h"
 #include "designer/pictureslot.h"
+#include "samplepictures/drawnphoto.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -295,22 +297,36 @@ TEST_F(BookScreen, WorkIsStoredWhenTheWindowCloses)
     EXPECT_EQ(pageField("Trip Two", 8, "caption1"), "Type Caption Here");
 }
 
-// With ORLENDA_KEEP_SCREENS set to a folder, a spread is kept there as a
-// PNG to look at.
-TEST_F(BookScreen, KeepsASpreadToLookAt)
+// With ORLENDA_KEEP_SCREENS set to a folder, spreads are kept there as PNGs
+// to look at, with the build's gallery, shadow and binding pictures.
+TEST_F(BookScreen, KeepsSpreadsToLookAt)
 {
     const QString folder = qEnvironmentVariable("ORLENDA_KEEP_SCREENS");
     if (folder.isEmpty())
         GTEST_SKIP() << "ORLENDA_KEEP_SCREENS names no folder";
-    setPage("Trip", 4, {{"layout", "B4"}, {"it_img1", writePicture("p1.jpg", {300, 400}, Qt::darkGreen)},
-                        {"it_img2", writePicture("p2.jpg", {400, 300}, Qt::darkBlue)}});
-    setPage("Trip", 5, {{"layout", "D7"}});
+    const QDir built(QStringLiteral(ORLENDA_BINARY_DIR "/Orlenda/sources/images"));
+    for (const QString& file : built.entryList({"book*"}, QDir::Files))
+        QFile::copy(built.filePath(file), paths.imagesDir() + u'/' + file);
+    auto photo = [&](const QString& name, bool portrait, int variant) {
+        const QString file = paths.projectImagesDir() + u'/' + name;
+        samplepictures::drawnPhoto(portrait ? QSize(900, 1200) : QSize(1200, 900), variant).save(file, "JPG", 90);
+        return QStringLiteral("projectimages\\") + name;
+    };
+    setPage("Trip", 4, {{"layout", "B4"}, {"it_img1", photo("p1.jpg", true, 1)}, {"it_img2", photo("p2.jpg", false, 2)},
+                        {"it_img3", photo("p3.jpg", false, 3)}, {"caption1", "Grandma's garden"},
+                        {"caption2", "The long walk home"}, {"it_theme", "Soft Cream"}});
+    QVariantMap nine{{"layout", "D7"}, {"it_theme", "Pool"}};
+    for (int k = 1; k <= 9; ++k)
+        nine.insert(QString("it_img%1").arg(k), photo(QString("n%1.jpg").arg(k), false, k + 4));
+    setPage("Trip", 5, nine);
     open("Trip");
-    screen->resize(1560, 900);
-    clickTab(5);
-    QApplication::processEvents();
+    screen->resize(1580, 940);
     QDir().mkpath(folder);
-    screen->grab().save(folder + "/book-spread.png");
+    for (int page : {1, 5, 20}) {
+        clickTab(page);
+        QApplication::processEvents();
+        screen->grab().save(folder + QString("/book-tab%1.png").arg(page));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+// The photo book designer on a 20-page book whose pages hold 60 different
+// 24-megapixel photos, three a page: opening it (the cover drawn, its photos
+// read), and a change of spread (two pages drawn, six photos read, or a
+// spread seen before). Opening starts with no photo read yet. "peak_MB" is
+// the process's peak resident memory.
+#include "benchmarksupport.h"
+#include "book/book.h"
+#include "designer/picturecopies.h"
+#include "platform/catalog/seeding.h"
+#include "platform/paths/paths.h"
+#include "platform/paths/settings.h"
+#include "platform/tables/session.h"
+#include "platform/tables/table.h"
+#include "platform/ui/scriptedservices.h"
+#include "shell/newprojectrows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using namespace orl;
+using namespace orl::benchmarks;
+
+const QString kProject = QStringLiteral("Bench Book");
+
+// A program tree with the shipped tables, the book's layouts and the book.
+struct BookTree {
+    QTemporaryDir dir;
+    std::unique_ptr<paths::Paths> paths;
+    std::unique_ptr<paths::Settings> settings;
+    ui::ScriptedServices services;
+    ui::SharedValues shared;
+
+    BookTree()
+    {
+        paths = std::make_unique<paths::Paths>(dir.path());
+        paths->ensureFolders();
+        catalog::seedTables(paths->dataDir());
+        QDir().mkpath(paths->programDir());
+        QFile::link(QStringLiteral(ORLENDA_SOURCE_DIR "/data/layouts"), paths->programDir() + "/layouts");
+        const QDir built(QStringLiteral(ORLENDA_BINARY_DIR "/layouts"));
+        for (const QString& file : built.entryList({QStringLiteral("book*")}, QDir::Files))
+            QFile::copy(built.filePath(file), paths->sourcesDir() + u'/' + file);
+        settings = std::make_unique<paths::Settings>(paths->settingsFile());
+
+        tables::Session session(paths->searchPath());
+        shell::writeBookRows(session, kProject, QStringLiteral("Tuxedo"));
+        session.open(QStringLiteral("lastpick")).appendValues({{"scalname", kProject}});
+        // One noisy photo, varied cheaply for each slot so every file differs.
+        const QImage base = cameraPhoto({6000, 4000});
+        tables::Table& pages = session.table(QStringLiteral("cbook"));
+        for (pages.first(); !pages.eof(); pages.next()) {
+            const int page = pages.integer("xpage");
+            if (page < 1)
+                continue;
+            pages.replace("layout", "B6");
+            for (int slot = 1; slot <= 3; ++slot) {
+                QImage photo = base;
+                QPainter p(&photo);
+                p.fillRect(QRect(200 * slot, 150 * page, 1800, 1200), QColor::fromHsv((page * 40 + slot * 90) % 360, 200, 220));
+                p.end();
+                const QString name = QStringLiteral("%1_%2.BkImage0%3.jpg").arg(kProject).arg(page).arg(slot);
+                photo.save(paths->projectImagesDir() + u'/' + name, "JPEG", 92);
+                pages.replace(QStringLiteral("it_img%1").arg(slot), QStringLiteral("projectimages\\") + name);
+            }
+        }
+    }
+
+    ui::Context context() { return {*paths, services, *settings, shared}; }
+};
+
+BookTree& tree()
+{
+    static BookTree t;
+    return t;
+}
+
+std::unique_ptr<book::book> openBook()
+{
+    auto screen = std::make_unique<book::book>(tree().context(), QVariantList{kProject}, shell::ScreenLinks{});
+    screen->resize(1580, 940);
+    screen->show();
+    screen->activate();
+    QApplication::processEvents();
+    // Painted as the user sees it.
+    benchmark::DoNotOptimize(screen->grab());
+    return screen;
+}
+
+void openTwentyPageBook(benchmark::State& state)
+{
+    ensureApplication();
+    tree();
+    resetPeakMemory();
+    for (auto _ : state) {
+        state.PauseTiming();
+        designer::dropPictureCopies();
+        state.ResumeTiming();
+        auto screen = openBook();
+        state.PauseTiming();
+        screen.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_MB"] = peakMemoryMB();
+}
+
+// `fresh`: the copies are dropped before each change, so the six photos are
+// read from their files; otherwise the spreads were seen before.
+void changeSpread(benchmark::State& state, bool fresh)
+{
+    ensureApplication();
+    tree();
+    resetPeakMemory();
+    auto screen = openBook();
+    QTabBar& tabs = *screen->findChild<QTabBar*>("Pageframe4");
+    int page = 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (fresh)
+            designer::dropPictureCopies();
+        page = page >= 18 ? 2 : page + 2;
+        state.ResumeTiming();
+        emit tabs.tabBarClicked(page - 1);
+        tabs.setCurrentIndex(page - 1);
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(screen->grab());
+    }
+    state.counters["peak_MB"] = peakMemoryMB();
+}
+
+}  // namespace
+
+BENCHMARK(openTwentyPageBook)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(changeSpread, photosRead, true)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK_CAPTURE(changeSpread, seenBefore, false)->Unit(benchmark::kMillisecond)->Iterations(18);
