@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QtEndian>
+#include <cstring>
 #include <cmath>
 
 namespace orl::tables::codec {
@@ -83,14 +84,30 @@ bool isBinary(char stored)
     return stored == 'I' || stored == 'B' || stored == 'Y' || stored == 'T';
 }
 
-std::uint32_t decodeMemoBlock(const char* bytes, int width)
+std::optional<std::uint32_t> storedMemoBlock(const char* bytes, int width)
 {
     if (width == 4)
         return qFromLittleEndian<quint32>(bytes);
-    bool ok = false;
-    const qulonglong block = trimmedBytes(bytes, width).toULongLong(&ok);
-    return ok && block <= 0xFFFFFFFFu ? std::uint32_t(block) : 0;
+    int at = 0;
+    while (at < width && (bytes[at] == ' ' || bytes[at] == '\0'))
+        ++at;
+    std::uint64_t block = 0;
+    bool digits = false;
+    for (; at < width && bytes[at] >= '0' && bytes[at] <= '9'; ++at) {
+        block = block * 10 + std::uint64_t(bytes[at] - '0');
+        if (block > 0xFFFFFFFFu)
+            return std::nullopt;
+        digits = true;
+    }
+    while (at < width && (bytes[at] == ' ' || bytes[at] == '\0'))
+        ++at;
+    if (at < width)
+        return std::nullopt;
+    return digits ? std::uint32_t(block) : 0;
 }
+
+
+std::uint32_t decodeMemoBlock(const char* bytes, int width) { return storedMemoBlock(bytes, width).value_or(0); }
 
 QByteArray encodeText(const QString& value, int width, const TextCodec& text)
 {
@@ -121,6 +138,13 @@ QByteArray encodeDate(const QDate& value)
     if (!value.isValid() || value.year() < 1 || value.year() > 9999)
         return QByteArray(8, ' ');
     return value.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+}
+
+void writeMemoBlock(char* out, std::uint32_t block, int width)
+{
+    std::memset(out, ' ', size_t(width));
+    for (int at = width - 1; block != 0 && at >= 0; --at, block /= 10)
+        out[at] = char('0' + block % 10);
 }
 
 QByteArray encodeMemoBlock(std::uint32_t block, int width)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <optional>
 
 namespace orl::tables::codec {
 
@@ -18,6 +19,9 @@ double decodeNumber(const char* bytes, int width);
 bool decodeLogical(char byte);
 QDate decodeDate(const char* bytes);
 std::uint32_t decodeMemoBlock(const char* bytes, int width);  // 0: no memo; width 4 is binary
+// A block number as stored: blanks around decimal digits, or four binary
+// bytes; nullopt when the field holds anything else.
+std::optional<std::uint32_t> storedMemoBlock(const char* bytes, int width);
 
 // Other programs' field types, by their type byte on disk: I (4-byte
 // integer), B (8-byte double), Y (currency, 8-byte integer of
@@ -34,6 +38,8 @@ QByteArray encodeNumber(double value, const Field& field, const QString& where);
 QByteArray encodeLogical(bool value);
 QByteArray encodeDate(const QDate& value);
 QByteArray encodeMemoBlock(std::uint32_t block, int width);
+// The same bytes written in place.
+void writeMemoBlock(char* out, std::uint32_t block, int width);
 
 // The value to store in a field of this type from what a caller passes
 // (a QString for a number field, a date text for a date field, ...).

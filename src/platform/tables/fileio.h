@@ -25,6 +25,8 @@ public:
     File& operator=(const File&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
+    // For mapping the file into memory; -1 when not open.
+    int descriptor() const { return fd_; }
     bool writable() const { return writable_; }
     const QString& path() const { return path_; }
     qint64 size() const;

@@ -1,5 +1,7 @@
 #include "platform/tables/memofile.h"
 
+#include "platform/tables/recordmap.h"
+
 #include <algorithm>
 #include <QFileInfo>
 #include <QtEndian>
@@ -174,6 +176,67 @@ std::uint32_t MemoFile::append(const QByteArray& text)
     const std::uint32_t next = block + std::uint32_t(stored.size() / blockSize);
     file_.writeAt(0, headerBlock(next).left(4));
     return block;
+}
+
+void MemoFile::visitInFileOrder(const std::vector<std::uint32_t>& blocks,
+                                const std::function<void(std::size_t, QByteArrayView)>& visit) const
+{
+    if (format_ != dbf::MemoFormat::DbaseThree) {
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            visit(i, read(blocks[i]));
+        return;
+    }
+    RecordMap map;
+    const qint64 size = file_.size();
+    map.map(file_.descriptor(), size, file_.path());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const qint64 offset = qint64(blocks[i]) * blockBytes_;
+        if (offset >= size) {
+            visit(i, {});
+            continue;
+        }
+        // As read() does: the text ends at its end mark, a zero byte or the file's end.
+        const char* text = map.data() + offset;
+        const qint64 room = size - offset;
+        qint64 length = 0;
+        while (length < room && text[length] != memoEnd && text[length] != '\0')
+            ++length;
+        visit(i, QByteArrayView(text, length));
+    }
+}
+
+MemoFileWriter::MemoFileWriter(const QString& path) : file_(io::File::create(path))
+{
+    pending_.reserve(1 << 20);
+}
+
+std::uint32_t MemoFileWriter::add(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return 0;
+    const QByteArray stored = storedForm(text.toByteArray());
+    const std::uint32_t block = next_;
+    next_ += std::uint32_t(stored.size() / MemoFile::blockSize);
+    pending_ += stored;
+    if (pending_.size() >= (1 << 20))
+        flush();
+    return block;
+}
+
+void MemoFileWriter::flush()
+{
+    if (pending_.isEmpty())
+        return;
+    file_.writeAt(written_, pending_);
+    written_ += pending_.size();
+    pending_.clear();
+}
+
+void MemoFileWriter::finish()
+{
+    flush();
+    file_.writeAt(0, headerBlock(next_));
+    file_.sync();
 }
 
 }  // namespace orl::tables

@@ -12,9 +12,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QByteArrayView>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace orl::tables {
 
@@ -51,6 +54,12 @@ public:
     // its block. Safe against other processes appending to the same file.
     std::uint32_t append(const QByteArray& text);
 
+    // The texts of `blocks` (ascending, none 0), each given with its index,
+    // read in file order through one map of the file instead of one read
+    // per text.
+    void visitInFileOrder(const std::vector<std::uint32_t>& blocks,
+                          const std::function<void(std::size_t index, QByteArrayView text)>& visit) const;
+
 private:
     std::uint32_t nextFreeOnDisk() const;
     struct Ended {
@@ -67,6 +76,25 @@ private:
     dbf::MemoFormat format_ = dbf::MemoFormat::DbaseThree;
     qint64 blockBytes_ = blockSize;
     std::uint32_t keepClear_ = 0;
+};
+
+// A new memo file written front to back as texts come, for pack: texts
+// are buffered and written in large pieces, never built whole in memory.
+class MemoFileWriter {
+public:
+    explicit MemoFileWriter(const QString& path);
+    // The block of the text; 0 for an empty one.
+    std::uint32_t add(QByteArrayView text);
+    // The header with the next free block, then the file synced to disk.
+    void finish();
+
+private:
+    void flush();
+
+    io::File file_;
+    QByteArray pending_;
+    qint64 written_ = MemoFile::blockSize;
+    std::uint32_t next_ = 1;
 };
 
 }  // namespace orl::tables

@@ -161,6 +161,7 @@ void TableFile::create(const QString& path, const Schema& schema)
         io::removeFile(memoPath);
     if (tags.empty())
         io::removeFile(tagsPath);
+    io::removeFile(orderPathFor(key));
 }
 
 void TableFile::remove(const QString& path)
@@ -171,6 +172,7 @@ void TableFile::remove(const QString& path)
     io::removeFile(key);
     io::removeFile(MemoFile::pathFor(key));
     io::removeFile(tagsPathFor(key));
+    io::removeFile(orderPathFor(key));
 }
 
 TableFile::TableFile(QString path, OpenMode mode, io::File file)
@@ -180,6 +182,7 @@ TableFile::TableFile(QString path, OpenMode mode, io::File file)
 
 TableFile::~TableFile()
 {
+    saveTagOrders();
     const auto it = registry().find(path_);
     if (it != registry().end() && it->second.expired())
         registry().erase(it);
@@ -209,7 +212,9 @@ void TableFile::load()
         addDamage(QStringLiteral("its header counts %1 rows but the file holds %2 complete rows").arg(count_).arg(complete));
         count_ = std::uint32_t(complete);
     }
-    records_ = file_.readAt(layout_.headerLength, qint64(count_) * layout_.recordLength);
+    mapRows();
+    schema_.tags = readTagDefinitions();
+    kept_ = readTagOrders(orderPathFor(path_), stampOf(file_.descriptor(), count_), schema_.tags);
 
     if (layout_.hasMemo()) {
         QString memoPath = MemoFile::pathFor(path_, layout_.memoFormat());
@@ -226,10 +231,15 @@ void TableFile::load()
         memo_ = MemoFile(io::File::open(memoPath), layout_.memoFormat());
         checkMemoBlocks();
     }
-    loadTags();
+    rebuildTags();
 }
 
-void TableFile::loadTags()
+void TableFile::mapRows()
+{
+    rows_.map(file_.descriptor(), layout_.headerLength + qint64(count_) * layout_.recordLength, path_);
+}
+
+std::vector<Tag> TableFile::readTagDefinitions() const
 {
     std::vector<Tag> tags;
     const QString tagsPath = tagsPathFor(path_);
@@ -244,17 +254,47 @@ void TableFile::loadTags()
                 tags.push_back(tag);
         }
     }
-    schema_.tags = tags;
-    rebuildTags();
+    return tags;
 }
 
 void TableFile::rebuildTags()
 {
     tags_.clear();
-    for (const Tag& tag : schema_.tags) {
+    ownStamp_ = stampOf(file_.descriptor(), count_);
+    std::optional<KeptOrders> kept = std::move(kept_);
+    kept_.reset();
+    for (size_t i = 0; i < schema_.tags.size(); ++i) {
+        const Tag& tag = schema_.tags[i];
         tags_.push_back(std::make_unique<TagIndex>(*this, tag, schema_.fieldIndex(tag.field)));
-        tags_.back()->rebuild();
+        if (kept)
+            tags_.back()->adopt(std::move(kept->orders[i]));
+        else
+            tags_.back()->rebuild();
     }
+    ordersToSave_ = !kept && !tags_.empty();
+}
+
+void TableFile::noteOwnWrite()
+{
+    ownStamp_ = stampOf(file_.descriptor(), count_);
+    ordersToSave_ = !tags_.empty();
+}
+
+void TableFile::saveTagOrders() noexcept
+{
+    if (!ordersToSave_ || !file_.isOpen())
+        return;
+    ordersToSave_ = false;
+    // Changed since by someone else: our orders may not be theirs.
+    if (!(stampOf(file_.descriptor(), count_) == ownStamp_))
+        return;
+    std::vector<const std::vector<int>*> orders;
+    for (const auto& tag : tags_)
+        orders.push_back(&tag->order());
+    std::optional<MemoSummary> memo;
+    if (layout_.hasMemo() && memoClean_)
+        memo = memoSummary_;
+    writeTagOrders(orderPathFor(path_), ownStamp_, schema_.tags, orders, memo);
 }
 
 const TagIndex* TableFile::tag(const QString& name) const
@@ -271,6 +311,7 @@ void TableFile::setTags(const std::vector<Tag>& tags)
     const QString tagsPath = tagsPathFor(path_);
     if (checked.empty()) {
         io::removeFile(tagsPath);
+        io::removeFile(orderPathFor(path_));
     } else {
         const QString temp = io::tempPathBeside(tagsPath);
         io::writeNewFile(temp, {tagsText(checked)});
@@ -284,6 +325,7 @@ void TableFile::reindex()
 {
     for (const auto& tag : tags_)
         tag->rebuild();
+    ordersToSave_ = !tags_.empty();
 }
 
 }  // namespace orl::tables

@@ -2,7 +2,7 @@
 // One table file open in this process, shared by every Table (work area)
 // that opens the same canonical path: its layout, rows, memo file, index
 // tags and operating-system lock. Every change is written through to disk
-// before the call returns; rows are kept in memory for reading. Rows another
+// before the call returns; rows are read through a memory map of the file. Rows another
 // process appends are read in by refresh(); appends between processes are
 // kept apart by a short append lock. The index
 // tags' definitions live in a small text file beside the table (<name>.tags),
@@ -11,14 +11,18 @@
 #include "platform/tables/dbfformat.h"
 #include "platform/tables/fileio.h"
 #include "platform/tables/memofile.h"
+#include "platform/tables/recordmap.h"
 #include "platform/tables/table.h"
 #include "platform/tables/tagindex.h"
+#include "platform/tables/tagorderfile.h"
 #include "platform/tables/textcodec.h"
 
 #include <QByteArray>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orl::tables {
@@ -90,25 +94,46 @@ private:
     TableFile(QString path, OpenMode mode, io::File file);
     static io::File lockedFile(const QString& key, bool exclusive);
     void load();
-    const char* record(int recno) const { return records_.constData() + qsizetype(recno - 1) * layout_.recordLength; }
-    char* record(int recno) { return records_.data() + qsizetype(recno - 1) * layout_.recordLength; }
+    const char* record(int recno) const
+    {
+        return rows_.data() + layout_.headerLength + qsizetype(recno - 1) * layout_.recordLength;
+    }
+    // The map made to cover the header and `count_` rows.
+    void mapRows();
     QString where() const;
     QByteArray encodeValue(int field, const QVariant& value) const;
     // A new record from values; memo texts are written to the memo file.
     QByteArray buildRecord(const Row& values);
     void writeBytes(int recno, int offset, const QByteArray& bytes);
     void appendRecords(const QByteArray& records, int rows);
-    // Takes complete rows read from the file into memory and the tags.
-    void adoptRecords(const QByteArray& records, int rows);
+    // Takes `rows` complete rows that follow the known ones into the map and the tags.
+    void adoptRecords(int rows);
     void touchHeader();
-    void rewrite(const QByteArray& records, std::uint32_t rows, const QByteArray& memo);
+    // Writes the records at `at` of the new file and gives their number.
+    using RecordWriter = std::function<std::uint32_t(io::File& file, qint64 at)>;
+    // The new table from `writeRecords` (and, with memo fields, the memo file
+    // already written at `memoTemp`), renamed over the old files together.
+    void rewrite(const RecordWriter& writeRecords, const QString& memoTemp);
     void rebuildTags();
-    void loadTags();
-    std::vector<QByteArray> memoTextsOf(const QByteArray& records, std::uint32_t rows) const;
+    std::vector<Tag> readTagDefinitions() const;
+    // Pack's copy of the kept rows' memo texts into the new memo file at
+    // `memoTemp`, in the old file's order; gives each old block its new one.
+    struct MemoMoves {
+        std::vector<std::uint32_t> from;  // ascending
+        std::vector<std::uint32_t> to;
+        std::uint32_t moved(std::uint32_t block) const;
+    };
+    MemoMoves copyMemoTexts(const std::vector<int>& kept, const QString& memoTemp) const;
     // Rows whose memo block number is not a number or points outside the
     // memo file, and a memo file cut short, count as damage of the table.
     void checkMemoBlocks();
+    // A memo text this process wrote: the highest block may have moved.
+    void noteMemoBlock(std::uint32_t block, int recno, const QString& field);
     void addDamage(const QString& what);
+    // After each write of this process: the stamp the table has now, and
+    // the tag orders to be kept on disk when the file closes.
+    void noteOwnWrite();
+    void saveTagOrders() noexcept;
 
     QString path_;
     OpenMode mode_;
@@ -117,10 +142,15 @@ private:
     dbf::Layout layout_;
     Schema schema_;
     TextCodec codec_;
-    QByteArray records_;
+    RecordMap rows_;
     std::uint32_t count_ = 0;
     std::vector<std::unique_ptr<TagIndex>> tags_;
     std::uint64_t generation_ = 0;
+    TableStamp ownStamp_;
+    std::optional<KeptOrders> kept_;  // read at open, taken by the tags
+    MemoSummary memoSummary_;
+    bool memoClean_ = false;          // every row's memo block lies inside the memo file
+    bool ordersToSave_ = false;
     QString damage_;
 };
 

@@ -1,38 +1,12 @@
 // The check of a table's memo block numbers when it is opened.
 #include "platform/tables/tablefile.h"
 
+#include "platform/tables/fieldcodec.h"
+
 #include <QtEndian>
 #include <optional>
 
 namespace orl::tables {
-
-namespace {
-
-// A block number as stored: blanks around decimal digits, or four binary
-// bytes. nullopt when the field holds anything else.
-std::optional<std::uint32_t> storedBlock(const char* bytes, int width)
-{
-    if (width == 4)
-        return qFromLittleEndian<quint32>(bytes);
-    int at = 0;
-    while (at < width && (bytes[at] == ' ' || bytes[at] == '\0'))
-        ++at;
-    std::uint64_t block = 0;
-    bool digits = false;
-    for (; at < width && bytes[at] >= '0' && bytes[at] <= '9'; ++at) {
-        block = block * 10 + std::uint64_t(bytes[at] - '0');
-        if (block > 0xFFFFFFFFu)
-            return std::nullopt;
-        digits = true;
-    }
-    while (at < width && (bytes[at] == ' ' || bytes[at] == '\0'))
-        ++at;
-    if (at < width)
-        return std::nullopt;
-    return digits ? std::uint32_t(block) : 0;
-}
-
-}  // namespace
 
 void TableFile::addDamage(const QString& what)
 {
@@ -40,8 +14,27 @@ void TableFile::addDamage(const QString& what)
                                 : damage_ + QStringLiteral("; ") + what;
 }
 
+void TableFile::noteMemoBlock(std::uint32_t block, int recno, const QString& field)
+{
+    if (block > memoSummary_.last)
+        memoSummary_ = {block, recno, field};
+}
+
 void TableFile::checkMemoBlocks()
 {
+    // An unchanged table whose rows were all found sound: only the memo
+    // file's end is checked again.
+    if (kept_ && kept_->memo) {
+        memoSummary_ = *kept_->memo;
+        memoClean_ = true;
+        if (memoSummary_.last != 0 && !memo_.endsWithin(memoSummary_.last))
+            addDamage(QStringLiteral("the memo file ends inside the text of row %1, field %2")
+                          .arg(memoSummary_.lastRow)
+                          .arg(memoSummary_.lastField));
+        else if (!memo_.holdsCountedBlocks())
+            addDamage(QStringLiteral("the memo file is shorter than the blocks its header counts"));
+        return;
+    }
     std::vector<int> memoFields;
     for (size_t i = 0; i < schema_.fields.size(); ++i)
         if (schema_.fields[i].type == FieldType::Memo)
@@ -57,7 +50,7 @@ void TableFile::checkMemoBlocks()
         for (const int field : memoFields) {
             const Field& f = schema_.fields[size_t(field)];
             const char* bytes = fieldBytes(recno, field);
-            const auto block = storedBlock(bytes, f.width);
+            const auto block = codec::storedMemoBlock(bytes, f.width);
             QString problem;
             if (!block) {
                 problem = QStringLiteral("its memo block number \"%1\" is not a number")
@@ -77,6 +70,8 @@ void TableFile::checkMemoBlocks()
     if (unreadable > 0)
         addDamage(unreadable == 1 ? QStringLiteral("1 memo text cannot be read (%1)").arg(first)
                                   : QStringLiteral("%1 memo texts cannot be read (first %2)").arg(unreadable).arg(first));
+    memoClean_ = unreadable == 0;
+    memoSummary_ = {last, lastRow, lastField};
     if (last != 0 && !memo_.endsWithin(last))
         addDamage(QStringLiteral("the memo file ends inside the text of row %1, field %2").arg(lastRow).arg(lastField));
     else if (!memo_.holdsCountedBlocks())

@@ -66,9 +66,10 @@ void TableFile::touchHeader()
 void TableFile::writeBytes(int recno, int offset, const QByteArray& bytes)
 {
     const qint64 at = layout_.headerLength + qint64(recno - 1) * layout_.recordLength + offset;
+    // The map shows the new bytes as soon as the file has them.
     file_.writeAt(at, bytes);
-    std::memcpy(record(recno) + offset, bytes.constData(), size_t(bytes.size()));
     touchHeader();
+    noteOwnWrite();
 }
 
 void TableFile::requireOurs() const
@@ -90,7 +91,9 @@ void TableFile::write(int recno, int field, const QVariant& value)
             return;
         if (!memo_.isOpen())
             throw TableError(QStringLiteral("Cannot write memo field %1 of %2: no memo file").arg(f.name, where()).toStdString());
-        bytes = codec::encodeMemoBlock(memo_.append(codec_.encode(newText)), f.width);
+        const std::uint32_t block = memo_.append(codec_.encode(newText));
+        noteMemoBlock(block, recno, f.name);
+        bytes = codec::encodeMemoBlock(block, f.width);
     } else {
         bytes = encodeValue(field, value);
     }
@@ -141,7 +144,9 @@ QByteArray TableFile::buildRecord(const Row& values)
         if (!memo_.isOpen())
             throw TableError(QStringLiteral("Cannot write memo field of %1: no memo file").arg(where()).toStdString());
         const int width = schema_.fields[size_t(field)].width;
-        record.replace(layout_.offsets[size_t(field)], width, codec::encodeMemoBlock(memo_.append(text), width));
+        const std::uint32_t block = memo_.append(text);
+        noteMemoBlock(block, recCount() + 1, schema_.fields[size_t(field)].name);
+        record.replace(layout_.offsets[size_t(field)], width, codec::encodeMemoBlock(block, width));
     }
     return record;
 }
@@ -163,17 +168,14 @@ void TableFile::refresh()
     const qint64 rows = std::min<qint64>(counted, complete) - qint64(count_);
     if (rows <= 0)
         return;
-    const QByteArray records = file_.readAt(layout_.headerLength + qint64(count_) * layout_.recordLength,
-                                            rows * layout_.recordLength);
-    adoptRecords(records.left(records.size() / layout_.recordLength * layout_.recordLength),
-                 int(records.size() / layout_.recordLength));
+    adoptRecords(int(rows));
 }
 
-void TableFile::adoptRecords(const QByteArray& records, int rows)
+void TableFile::adoptRecords(int rows)
 {
-    records_.append(records);
     const int first = int(count_) + 1;
     count_ += std::uint32_t(rows);
+    mapRows();
     for (const auto& tag : tags_) {
         if (rows > 64) {
             tag->rebuild();
@@ -198,7 +200,8 @@ void TableFile::appendRecords(const QByteArray& records, int rows)
     const QDate today = QDate::currentDate();
     file_.writeAt(dbf::offUpdated, dbf::countBytes(today, count_ + std::uint32_t(rows)));
     layout_.updated = today;
-    adoptRecords(records, rows);
+    adoptRecords(rows);
+    noteOwnWrite();
 }
 
 int TableFile::appendRows(const std::vector<Row>& rows)

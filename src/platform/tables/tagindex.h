@@ -20,6 +20,9 @@ public:
     int field() const { return field_; }
 
     void rebuild();
+    // An order read back from disk, known to hold every row once.
+    void adopt(std::vector<int> order) { order_ = std::move(order); }
+    const std::vector<int>& order() const { return order_; }
     // Called with the row's key as it is stored at the moment of the call.
     void insert(int recno);
     void remove(int recno);
