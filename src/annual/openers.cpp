@@ -4,7 +4,6 @@
 #include "preview/printcdcase.h"
 #include "shell/startmonth.h"
 #include "shell/startyear.h"
-#include "themes/sponsorpictures.h"
 
 namespace orl::annual {
 
@@ -35,7 +34,6 @@ DesignerOpeners annualOpeners(const shell::ScreenLinks& links)
     DesignerOpeners o = commonOpeners(links);
     o.preview = factoryOf<preview::printannual>();
     o.startDate = factoryOf<shell::startyear>();
-    o.sponsors = themes::sponsorPictureDialogs();
     return o;
 }
 

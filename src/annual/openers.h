@@ -7,7 +7,6 @@
 #include "designer/picturedialogs.h"
 #include "shell/projectkinds.h"
 #include "shell/screenlinks.h"
-#include "themes/imprintpanel.h"
 #include "themes/themelinks.h"
 #include "themes/themepanel.h"
 
@@ -19,7 +18,6 @@ struct DesignerOpeners {
     shell::ScreenFactory editdates;
     shell::ScreenFactory approval;
     designer::PictureDialogOpener pictures;
-    themes::SponsorDialogOpener sponsors;  // the imprint's two dialogs
     // The theme editor of Edit and "  Edit Fonts / Colors"; blank: the real one.
     themes::ThemePanel::EditorRunner themeEditor;
     themes::ThemeLinks themeLinks;

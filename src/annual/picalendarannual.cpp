@@ -101,7 +101,16 @@ tables::Table& picalendarannual::row() { return pageRows().table(); }
 
 void picalendarannual::buildControls()
 {
-    imprintPanel_ = new themes::ImprintPanel(*this, openers().sponsors, this);
+    // The imprint's dialogs go through the designer's picture dialogs, so the
+    // picture's path is kept only once one was saved.
+    imprintPanel_ = new themes::ImprintPanel(
+        *this,
+        [this](themes::SponsorDialog dialog, ui::Screen&, const QString& target) {
+            const auto kind = dialog == themes::SponsorDialog::OneByOne ? pictures::PictureDialogKind::editimagesponsor1by1
+                                                                        : pictures::PictureDialogKind::editimagesponsor4by1;
+            openPictureDialog(kind, target, [this, target] { workingCopy().imprintPicture = target; });
+        },
+        this);
     QTabWidget* side = sidePanel("Pageframe3", annualLayouts(), themes::Designer::Annual, imprintPanel_,
                                  "Imprint Info");
     connect(side, &QTabWidget::currentChanged, this, [this, side](int index) {
@@ -289,7 +298,13 @@ void picalendarannual::setPageTheme(int page, const QString& name)
         workingCopy().setPageTheme(0, name);
 }
 
-void picalendarannual::setImprintPicturePath(const QString& path) { workingCopy().imprintPicture = path; }
+void picalendarannual::setImprintPicturePath(const QString& path)
+{
+    // The panel names the path as it opens a dialog; only Remove Image's
+    // blank is taken here, a chosen picture's path when the dialog saved it.
+    if (path.trimmed().isEmpty())
+        workingCopy().imprintPicture.clear();
+}
 
 void picalendarannual::refreshPage()
 {

@@ -162,10 +162,6 @@ DesignerOpeners DesignerFixture::scriptedOpeners(Product product)
         // The designer becomes active again as the dialog closes.
         designer.activate();
     };
-    o.sponsors = [this](themes::SponsorDialog dialog, ui::Screen&, const QString& target) {
-        opened.push_back({dialog == themes::SponsorDialog::OneByOne ? "editimagesponsor1by1" : "editimagesponsor4by1",
-                          {target}});
-    };
     o.themeEditor = [this](ui::Screen&, const themes::ThemePanel::EditorRequest& request) {
         opened.push_back({"templateselector", {request.themeRecord, request.samplePhoto}});
         return QString();

@@ -14,6 +14,8 @@
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
 #include "preview/printannual.h"
+#include "themes/imprintpanel.h"
+#include "themes/previewparts.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -140,6 +142,27 @@ TEST_F(AnnualDesigner, ADialogClosedWithoutSavingKeepsTheStoredPathAndTheHint)
     EXPECT_TRUE(d->layoutPage(3)->slot(2)->showsPicture());
     // A3's first slot is upright: the portrait dialog crops it.
     EXPECT_EQ(opened.front().what, "editimageportrait");
+}
+
+TEST_F(AnnualDesigner, TheImprintPictureIsKeptOnlyOnceItsDialogSavedOneAndRemoveImageBlanksIt)
+{
+    setRow({{"it_co1txt", "Garden Club"}});
+    const QString target = QStringLiteral("ProjectImages\\Garden_sponsorimage.jpg");
+    auto d = open();
+    auto* imprint = d->findChild<themes::ImprintPanel*>();
+    dialogSaves = false;
+    imprint->chooseLogo();
+    EXPECT_EQ(last("editimagesponsor1by1")->values.value(0).toString(), target);
+    EXPECT_EQ(row("it_coimg"), "") << "a dialog closed without a picture keeps nothing";
+    dialogSaves = true;
+    imprint->chooseLogo();
+    EXPECT_EQ(row("it_coimg"), target);
+    EXPECT_TRUE(imprint->logo().showsPicture()) << "line 1 holds text: the picture is the logo";
+    EXPECT_FALSE(imprint->widePicture().showsPicture());
+    imprint->findChild<QPushButton*>("removeImage")->click();
+    EXPECT_EQ(row("it_coimg"), "");
+    d->save();
+    EXPECT_EQ(row("it_coimg"), "") << "Save keeps the removal";
 }
 
 TEST_F(AnnualDesigner, TheCaptionIsOneValueOnEveryPageAndIsStoredByPrintAndOnClosing)
