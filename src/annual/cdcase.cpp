@@ -131,6 +131,10 @@ void cdcase::buildControls()
     });
     centreLayout->addWidget(monthTabs_);
     centreLayout->addWidget(buildPages(), 0, Qt::AlignHCenter | Qt::AlignTop);
+    // Layout A1's note: the page shows a sample grid, not the month's own.
+    dayNote_ = new QLabel("* Please choose preview to see actual day positioning", centre);
+    dayNote_->setObjectName("Label32");
+    centreLayout->addWidget(dayNote_, 0, Qt::AlignHCenter);
     centreLayout->addStretch(1);
 
     datesPage_ = new CdDatesPage(*this, this);
@@ -272,6 +276,7 @@ void cdcase::displayappropriatemonth()
     if (!code)
         return;
     pages_->setCurrentIndex(code->page - 1);
+    dayNote_->setVisible(code->page == 1);
     thumbnails().mark(code->code);
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class QTabBar;
@@ -109,6 +110,7 @@ private:
     QLineEdit* startMonthBox_ = nullptr;
     QLineEdit* startYearBox_ = nullptr;
     QTabBar* monthTabs_ = nullptr;
+    QLabel* dayNote_ = nullptr;
     CdDatesPage* datesPage_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     std::vector<PageParts> parts_;

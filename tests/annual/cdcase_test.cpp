@@ -18,6 +18,7 @@
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
 #include "preview/printcdcase.h"
+#include "themes/themepanel.h"
 
 #include <QDate>
 #include <QDir>
@@ -164,6 +165,25 @@ TEST_F(CdCaseDesigner, AThemeClickedButNotAppliedIsDroppedAtTheNextSwitch)
     EXPECT_EQ(month(2, "it_theme"), "Soft Cream");
     EXPECT_EQ(d->themeName(), "Soft Cream");
     EXPECT_EQ(themes.trimmed("themename"), "Soft Cream");
+}
+
+TEST_F(CdCaseDesigner, ApplyThemeChangesTheShownMonthAndApplyAllEveryMonthForGood)
+{
+    auto d = open();
+    clickTab(*d, 2);
+    auto* panel = d->findChild<themes::ThemePanel*>();
+    d->setThemeName("Black Speckle");
+    panel->apply();
+    EXPECT_EQ(month(2, "it_theme"), "Black Speckle");
+    EXPECT_EQ(month(3, "it_theme"), "Soft Cream");
+    clickTab(*d, 3);
+    EXPECT_EQ(month(2, "it_theme"), "Black Speckle") << "the switch stores the applied theme";
+    d->setThemeName("Black Speckle");
+    panel->applyAll();
+    clickTab(*d, 5);
+    clickTab(*d, 9);
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(month(m, "it_theme"), "Black Speckle") << m;
 }
 
 TEST_F(CdCaseDesigner, ADayNumberPickWritesTheSplitColourIntoTheShownMonthsTheme)
