@@ -2,6 +2,8 @@
 
 #include "annual/designerfactories.h"
 #include "book/book.h"
+#include "card/card.h"
+#include "card/poster.h"
 #include "dates/install.h"
 #include "daypictures/editdaypics.h"
 #include "order/approval.h"
@@ -26,6 +28,15 @@ shell::ScreenLinks& screenLinks()
 {
     static shell::ScreenLinks links;
     return links;
+}
+
+// A designer, given the program's openers.
+template <typename Designer>
+shell::ScreenFactory designerOf()
+{
+    return [](const ui::Context& context, const QVariantList& values, QWidget* parent) {
+        return std::unique_ptr<ui::Screen>(std::make_unique<Designer>(context, values, screenLinks(), parent));
+    };
 }
 
 }  // namespace
@@ -58,6 +69,8 @@ void registerScreens(shell::ShellScreens& screens)
                               });
     screens.kinds.setDesigner(shell::ProjectKind::Annual, annual::annualDesignerFactory(links));
     screens.kinds.setDesigner(shell::ProjectKind::CdCase, annual::cdcaseDesignerFactory(links));
+    screens.kinds.setDesigner(shell::ProjectKind::Card, designerOf<card::card>());
+    screens.kinds.setDesigner(shell::ProjectKind::Poster, designerOf<card::poster>());
 }
 
 }  // namespace orl::app

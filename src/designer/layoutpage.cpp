@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <cmath>
 
 namespace orl::designer {
@@ -78,6 +80,9 @@ LayoutPage::LayoutPage(std::shared_ptr<const report::LayoutDescription> descript
             area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            QTextOption option = area->document()->defaultTextOption();
+            option.setAlignment(alignmentOf(source->object.alignment) & Qt::AlignHorizontal_Mask);
+            area->document()->setDefaultTextOption(option);
             area->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgba(255,255,255,150); color: %1; }")
                                     .arg(source->object.pen.name()));
             box = area;
@@ -121,6 +126,12 @@ QLineEdit* LayoutPage::textBox(const QString& name) const
         if (boxName.compare(name, Qt::CaseInsensitive) == 0)
             return qobject_cast<QLineEdit*>(box);
     return nullptr;
+}
+
+QRect LayoutPage::placeOf(const QString& name) const
+{
+    const report::SourceObject* source = description_->named(name);
+    return source ? toPixels(source->object.geometry) : QRect();
 }
 
 QPlainTextEdit* LayoutPage::textArea(const QString& name) const
@@ -182,6 +193,8 @@ void LayoutPage::render()
             edited = edited || source.name.compare(box.first, Qt::CaseInsensitive) == 0;
         const bool ground = options_.ownGround && source.object.kind == int(report::ObjectKind::Rectangle)
                             && source.object.geometry.contains(wholePage);
+        for (const QString& name : options_.leftOut)
+            edited = edited || (!source.name.isEmpty() && source.name.compare(name, Qt::CaseInsensitive) == 0);
         if (!isSlot && !edited && !ground)
             kept.push_back(layout.objects[i]);
     }

@@ -43,6 +43,9 @@ public:
         // background colour or picture): rectangles that cover the whole
         // page are left out and the rest is drawn on a clear ground.
         bool ownGround = false;
+        // Objects (by name=) left out of the drawn page, for the designer
+        // shows them with widgets of its own.
+        QStringList leftOut;
     };
 
     LayoutPage(std::shared_ptr<const report::LayoutDescription> description, const Options& options,
@@ -58,6 +61,8 @@ public:
     // (or its boxes take several lines: textArea()).
     QLineEdit* textBox(const QString& name) const;
     QPlainTextEdit* textArea(const QString& name) const;
+    // Where a named object lies on the widget; empty when the page has none.
+    QRect placeOf(const QString& name) const;
 
     // The fields the drawn page prints are read from these tables at their
     // current rows (null: the page is drawn without them). Redraws when shown.

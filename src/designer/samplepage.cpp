@@ -59,6 +59,14 @@ void ThemeBackground::setPicture(const QString& pictureFile)
     showPicture();
 }
 
+void ThemeBackground::setColour(const QColor& colour) { fill(colour_, colour); }
+
+void ThemeBackground::setShown(bool colour, bool picture)
+{
+    colour_->setVisible(colour);
+    pictureBox_->setVisible(picture);
+}
+
 bool ThemeBackground::colourShown() const { return !colour_->isHidden(); }
 bool ThemeBackground::pictureShown() const { return !pictureBox_->isHidden() && !picture_.isEmpty(); }
 

@@ -34,6 +34,9 @@ public:
     // `pictureFile`: the theme picture's native file, "" for none.
     void apply(const preview::SampleLook& look, const QString& pictureFile);
     void setPicture(const QString& pictureFile);
+    // The colour and which of the two shows, each set on its own.
+    void setColour(const QColor& colour);
+    void setShown(bool colour, bool picture);
     bool colourShown() const;
     bool pictureShown() const;
     QString pictureFile() const { return picture_; }

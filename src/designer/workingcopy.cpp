@@ -68,7 +68,8 @@ void WorkingCopy::store(PageRows& rows, const std::function<FieldSet(int page)>&
     const int page = rows.currentPage();
     const FieldSet fields = fieldsOf(page);
     for (int slot = 1; slot <= fields.images && slot <= kMaxSlots; ++slot)
-        row.replace(names_.image + QString::number(slot), images[slot - 1]);
+        if (!fields.blankImagesKeepRow || !images[slot - 1].trimmed().isEmpty())
+            row.replace(names_.image + QString::number(slot), images[slot - 1]);
     if (fields.imprint && !names_.imprint.isEmpty())
         row.replace(names_.imprint, imprintPicture);
     if (fields.style)

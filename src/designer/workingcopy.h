@@ -32,6 +32,9 @@ struct FieldSet {
     bool style = true;
     bool caption = true;
     bool theme = true;
+    // A blank picture path leaves the row's field as it is (a slot the user
+    // has not filled while the designer is open).
+    bool blankImagesKeepRow = false;
 };
 
 class WorkingCopy {

@@ -230,22 +230,6 @@ protected:
         return writer.finalise() ? file : QString();
     }
 
-    // The pixel sizes of the pictures in the file, as pdfimages lists them.
-    static std::multiset<std::pair<int, int>> imageSizes(const QString& pdf)
-    {
-        QProcess list;
-        list.start("pdfimages", {"-list", pdf});
-        list.waitForFinished(30000);
-        std::multiset<std::pair<int, int>> sizes;
-        const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n');
-        for (const QString& line : lines.mid(2)) {
-            const QStringList cols = line.simplified().split(' ');
-            if (cols.size() > 4)
-                sizes.insert({cols[3].toInt(), cols[4].toInt()});
-        }
-        return sizes;
-    }
-
     inline static const QString kTitle = QStringLiteral("Happy Birthday, Grandma!");
     inline static const QString kMessage = QStringLiteral(
         "Wishing you a wonderful day full of sunshine, laughter and the people you love. Thank you for every "
@@ -274,7 +258,7 @@ TEST_F(CardAndPosterPages, EveryLayoutPrintsItsPaperTextsAndPhotosAtTheirSavedSi
             const QSize s = photoSize(k, c.shapes[k - 1] == 'P');
             expected.insert({s.width(), s.height()});
         }
-        EXPECT_EQ(imageSizes(pdf), expected) << where(c);
+        EXPECT_EQ(pdfImageSizes(pdf), expected) << where(c);
     }
     EXPECT_TRUE(engine.problems().messages().isEmpty()) << engine.problems().messages().join('\n').toStdString();
 }

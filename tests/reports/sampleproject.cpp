@@ -89,25 +89,6 @@ void keepPage(const QString& pdf)
     QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, folder + u'/' + QFileInfo(pdf).completeBaseName()});
 }
 
-QString pdfInfoPageSize(const QString& pdf)
-{
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
-        if (line.startsWith("Page size:"))
-            return line.mid(10).trimmed();
-    return {};
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess reader;
-    reader.start("pdftotext", {pdf, "-"});
-    reader.waitForFinished(30000);
-    return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
-}
-
 QImage samplePhoto(int variant, bool portrait)
 {
     return samplepictures::drawnPhoto(portrait ? QSize(1200, 1600) : QSize(1600, 1200), variant);

@@ -11,6 +11,7 @@
 #include "platform/tables/session.h"
 #include "reports/commoncode.h"
 #include "reports/loaddayimages.h"
+#include "support/pdfread.h"
 #include "support/tempdir.h"
 
 #include <QImage>
@@ -18,6 +19,10 @@
 #include <gtest/gtest.h>
 
 namespace orl::reports::test {
+
+using orl::test::pdfImageSizes;
+using orl::test::pdfText;
+inline QString pdfInfoPageSize(const QString& pdf) { return orl::test::pdfPageSize(pdf); }
 
 // What the layouts read as SCREEN.name: the day pictures, then the month
 // context.
@@ -35,10 +40,6 @@ private:
 // With ORLENDA_KEEP_PAGES set to a folder, a sample page is kept there as a
 // PNG to look at, beside its PDF to look closer.
 void keepPage(const QString& pdf);
-// pdfinfo's "Page size:" of the file, "612 x 792 pts".
-QString pdfInfoPageSize(const QString& pdf);
-// pdftotext's text of the file, its white space run together.
-QString pdfText(const QString& pdf);
 
 // A landscape or portrait sample photo, drawn: hills under a sky.
 QImage samplePhoto(int variant, bool portrait);
