@@ -74,6 +74,8 @@ book& BookFixture::open(const QString& project)
                                      designer::PictureSaved saved) { dialogs.push_back({kind, target, saved}); });
     screen->setPageShower([this](report::Page page) { previews.push_back(std::move(page)); });
     screen->show();
+    // The window's own activation comes now, not in the middle of a test.
+    QApplication::processEvents();
     screen->activate();
     return *screen;
 }

@@ -8,14 +8,17 @@
 #include "book/pagearea.h"
 #include "designer/layoutpage.h"
 #include "designer/pictureslot.h"
+#include "platform/tables/table.h"
 #include "samplepictures/drawnphoto.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTabWidget>
 
 namespace orl::book::test {
 namespace {
@@ -74,6 +77,9 @@ TEST_F(BookScreen, OpensOnTheCoverAloneAndChangesNoRow)
     EXPECT_EQ(b.gallery().markedLayouts(), std::vector<int>{1});
     EXPECT_TRUE(b.area(Side::Right).layoutPage(1).slot(1)->hintVisible());
     EXPECT_EQ(b.findChild<QLineEdit*>("bookName")->text(), "Trip");
+    tables::Table& registry = session->isOpen("lastpick") ? session->table("lastpick") : session->open("lastpick");
+    for (registry.first(); !registry.eof(); registry.next())
+        EXPECT_EQ(registry.trimmed("sformname"), registry.trimmed("scalname") == "Trip" ? "Photo Book" : "");
     EXPECT_TRUE(b.findChild<QLineEdit*>("bookName")->isReadOnly());
     b.close();
     EXPECT_EQ(rowsOf("Trip"), before);
@@ -297,6 +303,48 @@ TEST_F(BookScreen, WorkIsStoredWhenTheWindowCloses)
     EXPECT_EQ(pageField("Trip Two", 8, "caption1"), "Type Caption Here");
 }
 
+TEST_F(BookScreen, AThemePickedInTheListIsShownOnTheCurrentSideAndStoredWhenTheListIsLeft)
+{
+    open("Trip");
+    clickTab(2);
+    screen->findChild<QTabWidget*>("sidePanel")->setCurrentIndex(1);
+    QListWidget& list = *screen->findChild<QListWidget*>("List1");
+    // Pool's background is its picture; Tuxedo's, the page's theme, a colour.
+    EXPECT_TRUE(shown("Shape1"));
+    EXPECT_FALSE(shown("Image1"));
+    const auto pool = list.findItems("Pool", Qt::MatchExactly);
+    ASSERT_EQ(pool.size(), 1);
+    list.setFocus();
+    list.setCurrentItem(pool[0]);
+    QApplication::processEvents();
+    EXPECT_FALSE(shown("Shape1"));
+    EXPECT_TRUE(shown("Image1"));
+    EXPECT_TRUE(shown("Shape2")) << "the right page keeps its own theme";
+    list.clearFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(screen->xtheme(), "Pool");
+    clickTab(4);
+    EXPECT_EQ(pageField("Trip", 2, "it_theme"), "Pool");
+    EXPECT_EQ(pageField("Trip", 3, "it_theme"), "Tuxedo");
+    // On the cover the left side stays hidden, whatever the theme says.
+    clickTab(1);
+    screen->designleft();
+    EXPECT_FALSE(shown("Shape1"));
+    EXPECT_FALSE(shown("Image1"));
+}
+
+TEST_F(BookScreen, ABookWithoutRowsOpensEmptyAndWritesNothing)
+{
+    const QStringList before = rowsOf("Trip");
+    open("Nobody");
+    EXPECT_EQ(screen->values().xpage, 1);
+    clickTab(5);
+    EXPECT_TRUE(shownCaption(Side::Right).isEmpty());
+    screen->savepics();
+    screen->close();
+    EXPECT_EQ(rowsOf("Trip"), before);
+}
+
 // With ORLENDA_KEEP_SCREENS set to a folder, spreads are kept there as PNGs
 // to look at, with the build's gallery, shadow and binding pictures.
 TEST_F(BookScreen, KeepsSpreadsToLookAt)
@@ -307,6 +355,9 @@ TEST_F(BookScreen, KeepsSpreadsToLookAt)
     const QDir built(QStringLiteral(ORLENDA_BINARY_DIR "/Orlenda/sources/images"));
     for (const QString& file : built.entryList({"book*"}, QDir::Files))
         QFile::copy(built.filePath(file), paths.imagesDir() + u'/' + file);
+    QDir().mkpath(paths.imagesDir() + "/themes");
+    for (const QString& file : QDir(built.filePath("themes")).entryList(QDir::Files))
+        QFile::copy(built.filePath("themes/" + file), paths.imagesDir() + "/themes/" + file);
     auto photo = [&](const QString& name, bool portrait, int variant) {
         const QString file = paths.projectImagesDir() + u'/' + name;
         samplepictures::drawnPhoto(portrait ? QSize(900, 1200) : QSize(1200, 900), variant).save(file, "JPG", 90);
@@ -327,6 +378,11 @@ TEST_F(BookScreen, KeepsSpreadsToLookAt)
         QApplication::processEvents();
         screen->grab().save(folder + QString("/book-tab%1.png").arg(page));
     }
+    clickTab(4);
+    screen->findChild<QTabWidget*>("sidePanel")->setCurrentIndex(1);
+    QApplication::processEvents();
+    screen->grab().save(folder + "/book-themes.png");
+    screen->createPdf();
 }
 
 }  // namespace
