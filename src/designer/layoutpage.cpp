@@ -90,7 +90,7 @@ LayoutPage::LayoutPage(std::shared_ptr<const report::LayoutDescription> descript
             auto* line = new QLineEdit(this);
             line->setAlignment(alignmentOf(source->object.alignment));
             line->setFrame(true);
-            line->setStyleSheet(QStringLiteral("QLineEdit { background: rgba(255,255,255,150); color: %1; }")
+            line->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: 1px dashed #909090; color: %1; }")
                                     .arg(source->object.pen.name()));
             box = line;
         }

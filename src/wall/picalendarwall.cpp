@@ -155,7 +155,8 @@ QWidget* picalendarwall::buildPageArea()
 
     rear_ = new RearCover(paths(), area);
     rear_->setObjectName("pageframe3");
-    rear_->setMinimumSize(frame_->sizeHint());
+    // The page area keeps its width whichever page is shown.
+    rear_->setFixedWidth(layoutPages_[0]->width());
     connect(rear_, &RearCover::kindChosen, this, &picalendarwall::chooseBackKind);
     connect(rear_, &RearCover::slotClicked, this, &picalendarwall::clickRearSlot);
     connect(rear_, &RearCover::yearEdited, this, &picalendarwall::setBackCoverYear);

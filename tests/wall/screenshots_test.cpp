@@ -7,6 +7,7 @@
 #include "wall/walllayouts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
 
 namespace orl::wall::test {
@@ -20,6 +21,10 @@ TEST_F(Screenshots, EveryPageAndTab)
     if (folder.isEmpty())
         GTEST_SKIP() << "ORLENDA_SCREENSHOTS is not set";
     QDir().mkpath(folder);
+    // The build's screen pictures, as the program shows them.
+    const QDir built(QStringLiteral(ORLENDA_BINARY_DIR "/Orlenda/sources/images"));
+    for (const QString& name : built.entryList(QDir::Files))
+        QFile::copy(built.filePath(name), paths.imagesDir() + "/" + name);
     picalendarwall& wall = open("Garden");
     wall.resize(1560, 960);
     wall.show();

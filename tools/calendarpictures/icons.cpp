@@ -89,4 +89,26 @@ QImage drawHelpBadge()
     return image;
 }
 
+QImage drawBinderRing(bool cover)
+{
+    QImage image(45, 22, QImage::Format_RGB32);
+    image.fill(QColor(240, 240, 240));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (cover)
+        p.fillRect(QRectF(0, 12, 45, 10), QColor(70, 70, 78));
+    // The hole in the page, then the wire loop through it.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 40, 40));
+    p.drawEllipse(QRectF(18.5, 14, 8, 6));
+    QLinearGradient metal(0, 0, 0, 22);
+    metal.setColorAt(0, QColor(235, 235, 240));
+    metal.setColorAt(0.5, QColor(150, 150, 160));
+    metal.setColorAt(1, QColor(90, 90, 100));
+    p.setPen(QPen(QBrush(metal), 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(16, 1, 13, 32), 0, 180 * 16);
+    return image;
+}
+
 }  // namespace orl::calendarpictures

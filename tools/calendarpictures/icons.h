@@ -14,5 +14,8 @@ QImage drawShadow();
 QImage drawAnnualBorder();
 // The theme editors' help badge: a round blue "?" on white.
 QImage drawHelpBadge();
+// A wall calendar's binder ring over the top edge of the page, on the
+// screen's grey; the cover's rings stand on a strip of the cover board.
+QImage drawBinderRing(bool cover);
 
 }  // namespace orl::calendarpictures

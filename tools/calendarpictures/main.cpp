@@ -4,12 +4,14 @@
 // case ignored); a picture the user has replaced is never overwritten.
 
 #include "icons.h"
+#include "pictures.h"
 #include "samplemonth.h"
 
 #include "platform/paths/paths.h"
 #include "platform/report/layoutfile.h"
 #include "platform/report/page.h"
 #include "platform/report/problems.h"
+#include "preview/pagenames.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,7 @@ using namespace orl;
 
 constexpr int kSampleYear = 2026;
 constexpr int kSampleWidth = 480;  // pixels across a page sample
+constexpr int kThumbnailWidth = 116;  // a layout thumbnail of the wall designer
 // The dates-page samples are looked at whole in "Wall Bottom Templates".
 constexpr int kDatesSampleWidth = 720;
 
@@ -69,6 +73,7 @@ int main(int argc, char** argv)
     struct Picture {
         const char* name;
         std::function<QImage()> draw;
+        bool gif = false;
     };
     auto sample = [&](const char* layout, int width = kSampleWidth) {
         return [&layouts, layout, width] { return pageSample(layouts, QString::fromLatin1(layout), width); };
@@ -90,7 +95,19 @@ int main(int argc, char** argv)
         {"print.jpg", calendarpictures::drawPrinter},
         {"shadow.jpg", calendarpictures::drawShadow},
         {"help.jpg", calendarpictures::drawHelpBadge},
+        // The wall designer's rear-cover samples and binder rings.
+        {"annual1.jpg", sample("annualsmall")},
+        {"phonenumberdirectory.jpg", sample("phonedirectory")},
+        {"yearoftext.jpg", sample("backcovertext")},
+        {"3columntext.jpg", sample("backcover3column")},
+        {"bindersingle.gif", [] { return calendarpictures::drawBinderRing(false); }, true},
+        {"bindercover.gif", [] { return calendarpictures::drawBinderRing(true); }, true},
     };
+    // The wall designer's layout thumbnails, walllayout1.gif to walllayout11.gif,
+    // from the pages the layout codes A1 .. B5 print.
+    std::vector<QString> thumbnailLayouts;
+    for (const char* code : {"A1", "A2", "A3", "A4", "A5", "A6", "B1", "B2", "B3", "B4", "B5"})
+        thumbnailLayouts.push_back(preview::wallPhotoLayout(QString::fromLatin1(code)));
     try {
         tree.ensureFolders();
         int drawn = 0;
@@ -98,7 +115,17 @@ int main(int argc, char** argv)
             const QString name = QString::fromLatin1(picture.name);
             if (!paths::findEntryIgnoringCase(tree.imagesDir(), name).isEmpty())
                 continue;
-            saveJpeg(picture.draw(), tree.imagesDir() + u'/' + name);
+            if (picture.gif)
+                seed::saveGif(picture.draw(), tree.imagesDir() + u'/' + name);
+            else
+                saveJpeg(picture.draw(), tree.imagesDir() + u'/' + name);
+            ++drawn;
+        }
+        for (std::size_t i = 0; i < thumbnailLayouts.size(); ++i) {
+            const QString name = QStringLiteral("walllayout%1.gif").arg(i + 1);
+            if (!paths::findEntryIgnoringCase(tree.imagesDir(), name).isEmpty())
+                continue;
+            seed::saveGif(pageSample(layouts, thumbnailLayouts[i], kThumbnailWidth), tree.imagesDir() + u'/' + name);
             ++drawn;
         }
         std::printf("orlenda_calendarpictures: %d pictures drawn\n", drawn);
