@@ -273,10 +273,8 @@ void LayoutPage::paintEvent(QPaintEvent*)
 void LayoutPage::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    QStringList wanted;
     for (PictureSlot* s : slots_)
-        wanted << s->file();
-    prepareCopies(wanted);  // the shown page's photos are read side by side
+        readInBackground(s->file());  // the shown page's photos are read side by side
 }
 
 QImage LayoutPage::snapshot()

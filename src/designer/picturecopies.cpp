@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace orl::designer {
@@ -48,11 +50,16 @@ QImage readScaled(const QString& file)
 {
     QImageReader reader(file);
     reader.setAutoTransform(true);
-    QSize size = reader.size();
-    if (size.isValid() && (size.width() > kCopySide || size.height() > kCopySide)) {
-        // Both sizes are the stored picture's: the reader scales before it
-        // turns the picture upright.
-        reader.setScaledSize(size.scaled(kCopySide, kCopySide, Qt::KeepAspectRatio));
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        // A whole fraction (1/2, 1/4, 1/8) of the photo that still covers the
+        // largest slot: the reader then decodes at that size directly, which
+        // is several times quicker than decoding more and scaling down.
+        int divisor = 1;
+        while (divisor < 8 && std::max(size.width(), size.height()) / (divisor * 2) >= kCopySide)
+            divisor *= 2;
+        if (divisor > 1)  // both sizes are the stored picture's: the reader scales before it turns it upright
+            reader.setScaledSize(QSize((size.width() + divisor - 1) / divisor, (size.height() + divisor - 1) / divisor));
     }
     QImage image = reader.read();
     if (!image.isNull() && image.format() != QImage::Format_RGB32 && !image.hasAlphaChannel())
@@ -81,7 +88,51 @@ void readIfNeeded(const QString& file)
     keep(file, stamp, readScaled(file));
 }
 
+QSet<QString>& inFlight()
+{
+    static QSet<QString> files;
+    return files;
+}
+
 }  // namespace
+
+CopyNotifier& CopyNotifier::instance()
+{
+    static CopyNotifier* notifier = new CopyNotifier;  // on the thread that first asks: the main one
+    return *notifier;
+}
+
+QImage keptCopy(const QString& file)
+{
+    if (file.isEmpty())
+        return {};
+    const Stamp stamp = stampOf(file);
+    if (!stamp.exists || !isCurrent(file, stamp))
+        return {};
+    QMutexLocker guard(&lock());
+    return kept().value(file).image;
+}
+
+void readInBackground(const QString& file)
+{
+    if (file.isEmpty())
+        return;
+    CopyNotifier& notifier = CopyNotifier::instance();
+    {
+        QMutexLocker guard(&lock());
+        if (inFlight().contains(file))
+            return;
+        inFlight().insert(file);
+    }
+    QThreadPool::globalInstance()->start([file, &notifier] {
+        readIfNeeded(file);
+        {
+            QMutexLocker guard(&lock());
+            inFlight().remove(file);
+        }
+        emit notifier.copyRead(file);  // queued to the main thread
+    });
+}
 
 QImage pictureCopy(const QString& file)
 {

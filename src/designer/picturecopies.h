@@ -6,14 +6,17 @@
 // dropped; several files are read at once on the machine's cores.
 
 #include <QImage>
+#include <QObject>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 namespace orl::designer {
 
-// The longest side a kept copy has: enough for the largest slot on screen.
-inline constexpr int kCopySide = 900;
+// The longest side a kept copy needs at least: the largest slot on screen.
+// A copy is the photo read at a half, a quarter or an eighth of its size,
+// whichever is smallest and still this long (a small photo is kept whole).
+inline constexpr int kCopySide = 700;
 
 // The copy of `file` (a native path), empty when it cannot be read.
 QImage pictureCopy(const QString& file);
@@ -21,6 +24,21 @@ QImage pictureCopy(const QString& file);
 void prepareCopies(const QStringList& files);
 // Forgets every kept copy (and the toolkit's cached pixmaps).
 void dropPictureCopies();
+
+// The copy of `file` if it is kept and its file unchanged; null otherwise.
+QImage keptCopy(const QString& file);
+// Reads the copy on a worker thread unless it is kept or being read; the
+// notifier tells when it is there. Screens stay responsive while a page of
+// large photos is read.
+void readInBackground(const QString& file);
+
+class CopyNotifier : public QObject {
+    Q_OBJECT
+public:
+    static CopyNotifier& instance();  // lives on the main thread
+signals:
+    void copyRead(const QString& file);
+};
 
 // The copy drawn into `box`: stretched to it, or fitted inside it with its
 // proportions kept.

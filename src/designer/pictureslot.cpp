@@ -15,6 +15,12 @@ PictureSlot::PictureSlot(int number, Fit fit, QWidget* parent) : QWidget(parent)
     hint->setWordWrap(true);
     hint->setStyleSheet("QLabel { color: #202020; background: rgba(255,255,255,170); padding: 2px; }");
     connect(hint, &ui::ClickableLabel::clicked, this, [this] { emit clicked(number_); });
+    connect(&CopyNotifier::instance(), &CopyNotifier::copyRead, this, [this](const QString& file) {
+        if (file == file_) {
+            drawnFor_ = {};
+            update();
+        }
+    });
     hint_ = hint;
     setNames(QStringLiteral("Image%1").arg(number), QStringLiteral("Label%1").arg(number));
 }
@@ -52,6 +58,11 @@ QImage PictureSlot::shownImage() const
 
 void PictureSlot::paintEvent(QPaintEvent*)
 {
+    // A copy not read yet is read on a worker; the slot paints when it is there.
+    if (drawnFor_ != size() && !file_.isEmpty() && keptCopy(file_).isNull()) {
+        readInBackground(file_);
+        return;
+    }
     const QImage image = shownImage();
     if (image.isNull())
         return;

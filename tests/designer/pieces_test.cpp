@@ -8,6 +8,7 @@
 #include "designer/layoutpage.h"
 #include "designer/pagepart.h"
 #include "designer/picturecopies.h"
+#include "designer/pictureslot.h"
 #include "designer/ticklists.h"
 #include "designer/workingcopy.h"
 #include "platform/tables/compare.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QThread>
+#include <QThreadPool>
+#include <QCoreApplication>
 
 namespace orl::designer::test {
 namespace {
@@ -179,8 +182,9 @@ TEST_F(CopiesTest, ACopyIsSmallAndFollowsARewrittenFile)
 {
     const QString file = nativeOf(writePicture("big.jpg", {3000, 2000}, Qt::red));
     const QImage copy = pictureCopy(file);
-    EXPECT_LE(std::max(copy.width(), copy.height()), kCopySide);
-    EXPECT_EQ(copy.width() * 2, copy.height() * 3);
+    // A quarter of the photo: the smallest whole fraction that covers a slot.
+    EXPECT_EQ(copy.size(), QSize(750, 500));
+    EXPECT_GE(std::max(copy.width(), copy.height()), kCopySide);
     EXPECT_EQ(copyFor(file, {100, 300}, Fit::Stretch).size(), QSize(100, 300));
     EXPECT_EQ(copyFor(file, {300, 300}, Fit::Keep).size(), QSize(300, 200));
 
@@ -191,6 +195,24 @@ TEST_F(CopiesTest, ACopyIsSmallAndFollowsARewrittenFile)
     EXPECT_GT(qBlue(pixel), 200);
     EXPECT_LT(qRed(pixel), 60);
     EXPECT_TRUE(pictureCopy(nativeOf("projectimages\\none.jpg")).isNull());
+    // A small picture is kept whole.
+    const QString small = nativeOf(writePicture("small.jpg", {400, 300}));
+    EXPECT_EQ(pictureCopy(small).size(), QSize(400, 300));
+}
+
+TEST_F(CopiesTest, ASlotPaintsItsPictureOnceReadInTheBackground)
+{
+    const QString file = nativeOf(writePicture("slot.jpg", {1600, 1200}, Qt::red));
+    dropPictureCopies();
+    PictureSlot slot(1, Fit::Stretch);
+    slot.resize(200, 150);
+    slot.setFile(file);
+    slot.grab();  // the first paint only asks for the copy
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(keptCopy(file).isNull());
+    const QImage painted = slot.grab().toImage();
+    EXPECT_GT(qRed(painted.pixel(100, 75)), 200);
 }
 
 class LayoutPageTest : public DesignerFixture {};

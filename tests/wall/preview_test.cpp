@@ -9,13 +9,23 @@
 #include "preview/printwallcalendar.h"
 #include "wall/datestab.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThreadPool>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
 
 namespace orl::wall::test {
 namespace {
+
+// The designer once the photos read in the background are painted.
+QImage settled(QWidget& wall)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    return wall.grab().toImage();
+}
 
 int imagesIn(const QString& pdf)
 {
@@ -71,7 +81,7 @@ TEST_F(WallPreview, OpensTheRealPreviewWhosePdfHoldsThePickedPhoto)
     if (const QString folder = qEnvironmentVariable("ORLENDA_SCREENSHOTS"); !folder.isEmpty()) {
         QDir().mkpath(folder);
         QFile::copy(paths.pdfDir() + "/" + pdfs[0], folder + "/printed-A3.pdf");
-        wall.grab().save(folder + "/designer-A3.png");
+        settled(wall).save(folder + "/designer-A3.png");
     }
 
     // The date-set tick reached the stored sets.

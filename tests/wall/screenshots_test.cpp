@@ -6,12 +6,22 @@
 #include "designer/layoutpage.h"
 #include "wall/walllayouts.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThreadPool>
 #include <QFile>
 #include <QTabWidget>
 
 namespace orl::wall::test {
 namespace {
+
+// The designer once the photos read in the background are painted.
+QImage settled(QWidget& wall)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    return wall.grab().toImage();
+}
 
 class Screenshots : public WallFixture {};
 
@@ -36,18 +46,18 @@ TEST_F(Screenshots, EveryPageAndTab)
                 dialogsWill({true}, QColor::fromHsv(slot * 37 % 360, 160, 200));
                 wall.clickSlot(slot);
             }
-        wall.grab().save(folder + "/layout-" + layout.code + ".png");
+        settled(wall).save(folder + "/layout-" + layout.code + ".png");
     }
     for (int tab = 0; tab < 4; ++tab) {
         wall.sideTabs().setCurrentIndex(tab);
-        wall.grab().save(folder + QStringLiteral("/side-%1.png").arg(tab));
+        settled(wall).save(folder + QStringLiteral("/side-%1.png").arg(tab));
     }
     wall.clickPageTab(0);
-    wall.grab().save(folder + "/cover.png");
+    settled(wall).save(folder + "/cover.png");
     wall.clickPageTab(13);
     for (int kind = 1; kind <= 5; ++kind) {
         wall.chooseBackKind(kind);
-        wall.grab().save(folder + QStringLiteral("/back-%1.png").arg(kind));
+        settled(wall).save(folder + QStringLiteral("/back-%1.png").arg(kind));
     }
 }
 
