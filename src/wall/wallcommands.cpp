@@ -87,6 +87,8 @@ void picalendarwall::save()
 
 void picalendarwall::writeTicksBack()
 {
+    if (!rowsReadable())
+        return;  // the lists were not filled for this project
     guarded([&] { designer::writeBackTicks(tables()); });
     tables().select("cwallimages");
 }

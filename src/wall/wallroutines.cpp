@@ -28,7 +28,13 @@ namespace orl::wall {
 
 void picalendarwall::open(QDate today)
 {
-    guarded([&] { designer::fillTickLists(tables(), calname()); });
+    // A project whose pages cannot be read is shown blank and nothing of
+    // it, nor its ticks or its registry row, is written.
+    const bool sound = checkRows();
+    if (!sound)
+        setRowsUnreadable();
+    if (sound)
+        guarded([&] { designer::fillTickLists(tables(), calname()); });
     datesTab_->projects().reread();
     datesTab_->dateSets().reread();
 
@@ -40,14 +46,12 @@ void picalendarwall::open(QDate today)
         for (registry.first(); !registry.eof(); registry.next())
             if (tables::sameName(registry.text("scalname"), calname()))
                 break;
-        if (!registry.eof())
+        if (sound && !registry.eof())
             registry.replace("sformname", "Wall Calendar");
         project_->setText(registry.trimmed("scalname"));
         layoutsTab_->rereadNames();
     });
 
-    if (!checkRows())
-        setRowsUnreadable();
     guarded([&] {
         tables::Table& rows = pageRows().table();
         rows.first();

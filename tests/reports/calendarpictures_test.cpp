@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -41,10 +42,13 @@ TEST(CalendarPictures, AreDrawnFromTheBuiltLayoutsWhereMissing)
 
     QString output;
     ASSERT_EQ(runTool({built, root}, &output), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("15 pictures drawn")) << output.toStdString();
+    EXPECT_TRUE(output.contains("32 pictures drawn")) << output.toStdString();
     for (const char* name : {"cover1.jpg", "wall1dates.jpg", "dates1.jpg", "dates2.jpg", "dates3.jpg", "print.jpg",
                              "shadow.jpg", "help.jpg", "cdlayout.jpg", "cdlayout2.jpg", "cdlayout3.jpg",
-                             "cdlayout4.jpg", "cdlayout5.jpg", "cdlayout6.jpg", "borderannual.jpg"}) {
+                             "cdlayout4.jpg", "cdlayout5.jpg", "cdlayout6.jpg", "borderannual.jpg",
+                             // the wall designer's rear-cover samples, rings and layout thumbnails
+                             "annual1.jpg", "phonenumberdirectory.jpg", "yearoftext.jpg", "3columntext.jpg",
+                             "bindersingle.gif", "bindercover.gif", "walllayout1.gif", "walllayout11.gif"}) {
         const QImage picture(images + u'/' + name);
         EXPECT_FALSE(picture.isNull()) << name;
     }
@@ -53,7 +57,10 @@ TEST(CalendarPictures, AreDrawnFromTheBuiltLayoutsWhereMissing)
     EXPECT_NEAR(double(dates.width()) / dates.height(), 11.29 / 8.79, 0.01);
     const QImage card(images + "/cdlayout5.jpg");
     EXPECT_NEAR(double(card.width()) / card.height(), 47870.0 / 55370.0, 0.01);
-    EXPECT_EQ(QDir(images).entryList(QDir::Files).size(), 16);
+    const QImage thumbnail(images + "/walllayout7.gif");
+    EXPECT_NEAR(double(thumbnail.width()) / thumbnail.height(), 11.29 / 8.79, 0.02);
+    EXPECT_EQ(QImageReader(images + "/walllayout7.gif").format(), "gif");
+    EXPECT_EQ(QDir(images).entryList(QDir::Files).size(), 33);
     // The help badge: a blue disc with a white "?" in it, on white.
     const QImage help(images + "/help.jpg");
     EXPECT_EQ(help.width(), help.height());

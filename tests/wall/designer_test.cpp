@@ -343,8 +343,10 @@ TEST_F(DamagedProject, MissingRowsAreToldAndNothingIsWritten)
             if (rows.integer("wl_month") == 7)
                 rows.markDeleted();
     }
+    session->open("lastpick").appendValues({{"scalname", "Garden"}});
     picalendarwall& wall = open("Garden", false);
     ASSERT_EQ(services.messageTexts().size(), 1);
+    EXPECT_EQ(registryKind(*session, "Garden"), "");
     EXPECT_TRUE(services.messageTexts()[0].contains("missing or damaged"));
     wall.clickPageTab(7);
     wall.clickPageTab(4);
