@@ -1,8 +1,9 @@
 // The wall designer opened on a project whose thirteen photo pages are on
 // nine-slot layouts, each slot a different 24-megapixel photo, then one page
-// tab switch; both are timed until the page is painted. "peak_MB" is the
-// process's peak resident memory during the benchmark. Run it on its own
-// (--benchmark_filter=WallDesigner): the designer needs a widgets application.
+// tab switch. "open_ms" and "switch_ms" run until the page is painted, its
+// photos then being read on worker threads; "open_photos_ms" and
+// "switch_photos_ms" until every photo of the page is painted. "peak_MB" is
+// the process's peak resident memory during the benchmark.
 
 #include "benchmarksupport.h"
 
@@ -37,13 +38,7 @@ const QSize kPhotoSize(6000, 4000);
 
 bool ensureWidgets()
 {
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "orlenda_benchmarks";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
+    ensureApplication();
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
@@ -117,7 +112,7 @@ void allPhotosShown(QWidget& wall)
 void BM_WallDesignerOpenAndSwitch(benchmark::State& state)
 {
     if (!ensureWidgets()) {
-        state.SkipWithError("needs a widgets application: run with --benchmark_filter=WallDesigner");
+        state.SkipWithError("needs a widgets application");
         return;
     }
     Project project;
