@@ -312,6 +312,16 @@ void ThemePanel::apply()
     if (name.trimmed().isEmpty())
         return;
     guarded([&] {
+        tables::Table* t = themes();
+        if (traits_.designer != Designer::Book && t) {
+            const tables::Table::Mark before = t->mark();
+            // A name no listed theme carries is not stored, and the theme
+            // shown stays.
+            if (!findTheme(*t, name)) {
+                t->restore(before);
+                return;
+            }
+        }
         switch (traits_.designer) {
         case Designer::Annual:
         case Designer::Card:
@@ -323,13 +333,6 @@ void ThemePanel::apply()
         tables::Table* rows = productRows();
         if (rows && !rows->eof() && !rows->bof())
             rows->replace(traits_.themeField, name);
-        tables::Table* t = themes();
-        if (traits_.designer != Designer::Book && t) {
-            const tables::Table::Mark before = t->mark();
-            // A name no listed theme carries keeps the theme shown.
-            if (!findTheme(*t, name))
-                t->restore(before);
-        }
     });
     highlightCurrent();
 }

@@ -355,6 +355,27 @@ TEST_F(PanelTest, ApplyAllWritesEveryPageOfTheProjectAndNoOther)
     EXPECT_EQ(annual->findChild<QAbstractButton*>("Command4"), nullptr);
 }
 
+TEST_F(PanelTest, ApplyWithTheChosenThemeFilteredOutWritesNothingAndKeepsTheThemeShown)
+{
+    for (Designer designer : {Designer::Annual, Designer::Wall, Designer::Card, Designer::Poster}) {
+        const DesignerCase& d = designerCase(designer);
+        SCOPED_TRACE(d.label);
+        host.pageThemes.clear();
+        goToTheme("Tuxedo");
+        auto panel = openPanel(designer, 0);
+        pickInList(*panel, "Pool");
+        const auto stored = storedThemes(d);
+        themes().setFilter([](const tables::Table& t) { return t.trimmed("themename") != "Pool"; });
+        goToTheme("Tuxedo");
+        clickButton(*panel, "Command5");
+        EXPECT_EQ(storedThemes(d), stored);
+        EXPECT_TRUE(host.pageThemes.empty());
+        EXPECT_EQ(themes().trimmed("themename"), "Tuxedo");
+        themes().clearFilter();
+        designerTables().close(d.table);
+    }
+}
+
 TEST_F(PanelTest, ApplyBeforeAnyThemeWasPickedWritesNothing)
 {
     auto panel = openPanel(Designer::Wall, 2);
