@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace orl::annual::test {
@@ -270,6 +271,18 @@ TEST_F(CdCaseDesigner, OpeningTicksOnlyThisProjectAndTheListsReachTheTablesOnlyB
     EXPECT_FALSE(stored("cdata", "calname", "Other", "", 0, "c_checked").toBool()) << "not before Preview";
     d->previewCalendar();
     EXPECT_TRUE(stored("cdata", "calname", "Other", "", 0, "c_checked").toBool());
+}
+
+TEST_F(CdCaseDesigner, TheHolidaySymbolIsStoredForEveryProjectAsItsBoxIsLeft)
+{
+    auto d = open();
+    d->findChild<QTabWidget*>("Pageframe1")->setCurrentIndex(2);
+    QLineEdit& box = d->findChild<CdDatesPage*>()->holidaySymbol();
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, "*");
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(stored("days", "holiday", "*", "", 0, "holiday").toString().trimmed(), "*");
 }
 
 TEST_F(CdCaseDesigner, AMonthWhoseThemeIsGoneHasNoThemeRowAndEditDoesNothing)

@@ -5,6 +5,7 @@
 
 #include "designerfixture.h"
 
+#include "annual/designerfactories.h"
 #include "annual/layoutcodes.h"
 #include "annual/picalendarannual.h"
 #include "annual/slottargets.h"
@@ -17,6 +18,8 @@
 #include "themes/imprintpanel.h"
 #include "themes/previewparts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -271,6 +274,25 @@ TEST_F(AnnualDesigner, WithoutACurrentThemeTheEditButtonsDoNothing)
     services.answerColor(255);
     d->dayNumbers().front()->clicked();
     EXPECT_TRUE(services.messageTexts().isEmpty());
+}
+
+}  // namespace
+}  // namespace orl::annual::test
+
+namespace orl::annual::test {
+namespace {
+
+TEST_F(AnnualDesigner, AMissingPageDescriptionIsToldAndTheDesignerDoesNotOpen)
+{
+    QFile::remove(paths.programDir() + "/layouts");
+    QDir().mkpath(paths.programDir() + "/layouts");
+    const shell::ScreenLinks links;
+    for (const shell::ScreenFactory& factory : {annualDesignerFactory(links), cdcaseDesignerFactory(links)}) {
+        services.clearShown();
+        EXPECT_EQ(factory(context(), {kProject}, nullptr), nullptr);
+        ASSERT_EQ(services.messageTexts().size(), 1);
+        EXPECT_TRUE(services.messageTexts().front().contains("missing"));
+    }
 }
 
 }  // namespace
