@@ -6,7 +6,7 @@
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/colour.h"
 #include "platform/ui/services.h"
-#include "shell/launcherpictures.h"
+#include "shell/launchertiles.h"
 #include "shell/projectstore.h"
 
 #include <QEvent>
@@ -34,29 +34,6 @@ const QStringList kTables = {"packrat",  "phonenumbers", "cdata",         "days"
 
 // The band colours behind the page frame for the first three tabs.
 const QColor kBandColours[] = {QColor(243, 182, 37), QColor(143, 166, 224), QColor(152, 219, 145)};
-
-const QSize kButtonPicture(20, 20);
-
-QLabel* heading(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setPointSizeF(f.pointSizeF() * 1.35);
-    f.setBold(true);
-    label->setFont(f);
-    label->setStyleSheet("color: #30303a;");
-    return label;
-}
-
-QLabel* productCaption(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
 
 }  // namespace
 
@@ -126,7 +103,7 @@ void picalendar2::build()
     band_->setFrameShape(QFrame::StyledPanel);
     auto* bandLayout = new QVBoxLayout(band_);
     bandLayout->setContentsMargins(14, 10, 14, 14);
-    bandLayout->addWidget(heading("Create New Project", band_));
+    bandLayout->addWidget(launcherHeading("Create New Project", band_));
     tabs_ = new QTabWidget(band_);
     tabs_->setObjectName("Pageframe1");
     tabs_->setDocumentMode(false);
@@ -155,20 +132,18 @@ QWidget* picalendar2::buildCalendarsTab()
     row->setSpacing(14);
     const QString pricing = pageUrl(paths::Site::Calendar, "pricing.htm");
     const QSize picture(170, 200);
-    row->addWidget(productTile({ProjectKind::Wall, "Wall Calendar ", "images\\wallcalendar.jpg",
-                                "Create a Wall Calendar", "11\" x 17\"", pricing, picture},
-                               Qt::Vertical));
-    row->addWidget(productTile({ProjectKind::Annual, "  Annual Calendar  ", "images\\annual10.jpg",
-                                "Create an Annual Calendar", "11\" x 17\"", pricing, picture},
-                               Qt::Vertical));
-    row->addWidget(productTile({ProjectKind::CdCase, "  CD Case Calendar ",
-                                "images\\cdcasecalendar.jpg", "Create a CD Display Calendar",
-                                "4.75\" x 5.5\"", pricing, picture},
-                               Qt::Vertical));
+    for (const Product& product :
+         {Product{ProjectKind::Wall, "Wall Calendar ", "images\\wallcalendar.jpg", "Create a Wall Calendar",
+                  "11\" x 17\"", pricing, picture},
+          Product{ProjectKind::Annual, "  Annual Calendar  ", "images\\annual10.jpg", "Create an Annual Calendar",
+                  "11\" x 17\"", pricing, picture},
+          Product{ProjectKind::CdCase, "  CD Case Calendar ", "images\\cdcasecalendar.jpg",
+                  "Create a CD Display Calendar", "4.75\" x 5.5\"", pricing, picture}})
+        row->addWidget(tile(product, ProductTile::Shape::Tall).dimensions(product.dimensions)
+                           .actions(productActions(product)).build());
     layout->addLayout(row);
     layout->addStretch();
-    layout->addWidget(logoLink("images\\calendarslogo.jpg", context().settings.siteBase(paths::Site::Calendar)),
-                      0, Qt::AlignRight);
+    layout->addWidget(logoLink("images\\calendarslogo.jpg", paths::Site::Calendar), 0, Qt::AlignRight);
     return page;
 }
 
@@ -177,21 +152,17 @@ QWidget* picalendar2::buildBooksTab()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 12);
-    QWidget* tile = productTile({ProjectKind::Book, "  Photo Book - 20 Pages   ", "images\\book.jpg",
-                                 "Create a Photo Book", {}, pageUrl(paths::Site::Book, "pricing.htm"),
-                                 QSize(340, 190)},
-                                Qt::Horizontal);
-    auto* sizes = tile->findChild<QVBoxLayout*>("details");
-    sizes->insertWidget(1, new QLabel("Order in two different sizes:"));
-    sizes->insertWidget(2, new QLabel("Standard size:  11\" x 8.5\""));
-    sizes->insertWidget(3, new QLabel("Poster size:  11\" x 8.5\""));
-    sizes->insertWidget(sizes->count() - 1,
-                        samplesButton("bookSamples", pageUrl(paths::Site::Book, "booksamples.htm")), 0,
-                        Qt::AlignLeft);
-    layout->addWidget(tile);
+    const Product book{ProjectKind::Book, "  Photo Book - 20 Pages   ", "images\\book.jpg", "Create a Photo Book",
+                       {}, pageUrl(paths::Site::Book, "pricing.htm"), QSize(340, 190)};
+    layout->addWidget(tile(book, ProductTile::Shape::Wide)
+                          .line("Order in two different sizes:")
+                          .line("Standard size:  11\" x 8.5\"")
+                          .line("Poster size:  11\" x 8.5\"")
+                          .actions(productActions(book))
+                          .widget(samplesButton("bookSamples", pageUrl(paths::Site::Book, "booksamples.htm")))
+                          .build());
     layout->addStretch();
-    layout->addWidget(logoLink("images\\booklogo.jpg", context().settings.siteBase(paths::Site::Book)),
-                      0, Qt::AlignRight);
+    layout->addWidget(logoLink("images\\booklogo.jpg", paths::Site::Book), 0, Qt::AlignRight);
     return page;
 }
 
@@ -200,18 +171,16 @@ QWidget* picalendar2::buildCardsTab()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 12);
-    QWidget* tile = productTile({ProjectKind::Card, " Photo Cards and Invitations ", "images\\cardssmall.jpg",
-                                 "Create Photo Card", "5\" x 7\" or 7\" x 5\"",
-                                 pageUrl(paths::Site::Card, "pricing.htm"), QSize(260, 210)},
-                                Qt::Horizontal);
-    auto* details = tile->findChild<QVBoxLayout*>("details");
-    details->insertWidget(details->count() - 1,
-                          samplesButton("cardSamples", pageUrl(paths::Site::Card, "cardsamples.htm")), 0,
-                          Qt::AlignLeft);
-    layout->addWidget(tile);
+    const Product card{ProjectKind::Card, " Photo Cards and Invitations ", "images\\cardssmall.jpg",
+                       "Create Photo Card", "5\" x 7\" or 7\" x 5\"", pageUrl(paths::Site::Card, "pricing.htm"),
+                       QSize(260, 210)};
+    layout->addWidget(tile(card, ProductTile::Shape::Wide)
+                          .dimensions(card.dimensions)
+                          .actions(productActions(card))
+                          .widget(samplesButton("cardSamples", pageUrl(paths::Site::Card, "cardsamples.htm")))
+                          .build());
     layout->addStretch();
-    layout->addWidget(logoLink("images\\cardlogo.jpg", context().settings.siteBase(paths::Site::Card)),
-                      0, Qt::AlignRight);
+    layout->addWidget(logoLink("images\\cardlogo.jpg", paths::Site::Card), 0, Qt::AlignRight);
     return page;
 }
 
@@ -220,67 +189,26 @@ QWidget* picalendar2::buildPostersTab()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 12);
-    layout->addWidget(productTile({ProjectKind::Poster, " Photo Posters ", "images\\poster.jpg",
-                                   "Create a Photo Poster", "12\" x 18\"",
-                                   pageUrl(paths::Site::Calendar, "orderposter.htm"), QSize(200, 250)},
-                                  Qt::Horizontal));
+    const Product poster{ProjectKind::Poster, " Photo Posters ", "images\\poster.jpg", "Create a Photo Poster",
+                         "12\" x 18\"", pageUrl(paths::Site::Calendar, "orderposter.htm"), QSize(200, 250)};
+    layout->addWidget(tile(poster, ProductTile::Shape::Wide)
+                          .dimensions(poster.dimensions)
+                          .actions(productActions(poster))
+                          .build());
     layout->addStretch();
     return page;
 }
 
-// One product: its picture, caption, size, Create New and Pricing. Vertical
-// tiles stand side by side; a horizontal one has its texts beside the picture
-// in the "details" column, where a tab adds its own lines before the closing
-// stretch.
-QWidget* picalendar2::productTile(const Product& product, Qt::Orientation orientation)
+ProductTile picalendar2::tile(const Product& product, ProductTile::Shape shape) const
 {
-    auto* tile = new QFrame;
-    tile->setObjectName("productTile");
-    tile->setStyleSheet("QFrame#productTile { border: 1px solid #d8d8de; border-radius: 6px;"
-                        " background: #fbfbfd; }");
-    const Qt::Alignment align = orientation == Qt::Vertical ? Qt::AlignHCenter : Qt::AlignLeft;
-
-    auto* image = new QLabel;
-    image->setAlignment(Qt::AlignCenter);
-    image->setMinimumSize(product.pictureSize);
-    image->setPixmap(launcherPicture(paths(), product.picture, product.pictureSize));
-
-    auto* details = new QVBoxLayout;
-    details->setObjectName("details");
-    details->setSpacing(8);
-    // The captions' padding blanks would only push the text off its column.
-    details->addWidget(productCaption(product.caption.trimmed(), nullptr), 0, align);
-    if (!product.dimensions.isEmpty()) {
-        auto* size = new QHBoxLayout;
-        size->setSpacing(8);
-        size->addWidget(new QLabel("Dimensions"));
-        size->addWidget(new QLabel(product.dimensions));
-        if (orientation == Qt::Vertical)
-            size->insertStretch(0);
-        size->addStretch();
-        details->addLayout(size);
-    }
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(12);
-    if (orientation == Qt::Vertical)
-        actions->addStretch();
-    actions->addWidget(createButton(product.kind, product.tooltip));
-    actions->addWidget(pricingLink(product.pricingUrl));
-    actions->addStretch();
-    details->addLayout(actions);
-
-    QBoxLayout* layout = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(tile))
-                                                     : new QHBoxLayout(tile);
-    layout->setContentsMargins(14, 14, 14, 14);
-    layout->setSpacing(orientation == Qt::Vertical ? 10 : 24);
-    layout->addWidget(image, 0, orientation == Qt::Vertical ? Qt::AlignHCenter : Qt::AlignTop);
-    if (orientation == Qt::Horizontal) {
-        details->addStretch();
-        layout->addLayout(details, 1);
-    } else {
-        layout->addLayout(details);
-    }
+    ProductTile tile(paths(), shape, product.picture, product.pictureSize);
+    tile.caption(product.caption);
     return tile;
+}
+
+std::vector<QWidget*> picalendar2::productActions(const Product& product)
+{
+    return {createButton(product.kind, product.tooltip), pricingLink(product.pricingUrl)};
 }
 
 QPushButton* picalendar2::createButton(ProjectKind kind, const QString& tooltip)
@@ -296,18 +224,15 @@ QPushButton* picalendar2::createButton(ProjectKind kind, const QString& tooltip)
 
 QWidget* picalendar2::pricingLink(const QString& url)
 {
-    auto* link = new ui::ClickableLabel("<u>Pricing</u>");
-    link->setObjectName("pricing");
-    link->setStyleSheet("color: #1a55b0;");
+    ui::ClickableLabel* link = launcherLink("Pricing", "pricing");
     connect(link, &ui::ClickableLabel::clicked, this, [this, url] { openPage(url); });
     return link;
 }
 
-QWidget* picalendar2::logoLink(const QString& picture, const QString& url)
+QWidget* picalendar2::logoLink(const QString& picture, paths::Site site)
 {
-    auto* logo = new ui::ClickableLabel;
-    logo->setObjectName(QString(picture).section('\\', -1).section('.', 0, 0));
-    logo->setPixmap(launcherPicture(paths(), picture, QSize(230, 48)));
+    ui::ClickableLabel* logo = launcherLogo(paths(), picture);
+    const QString url = context().settings.siteBase(site);
     connect(logo, &ui::ClickableLabel::clicked, this, [this, url] { openPage(url); });
     return logo;
 }
@@ -323,14 +248,7 @@ QPushButton* picalendar2::samplesButton(const QString& objectName, const QString
 QPushButton* picalendar2::pictureButton(const QString& caption, const QString& picture,
                                         const QString& objectName)
 {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(objectName);
-    if (!picture.isEmpty()) {
-        button->setIcon(QIcon(launcherPicture(paths(), picture, kButtonPicture)));
-        button->setIconSize(kButtonPicture);
-    }
-    button->setMinimumHeight(30);
-    return button;
+    return launcherButton(paths(), caption, picture, objectName);
 }
 
 QWidget* picalendar2::buildSavedProjects()
@@ -339,7 +257,7 @@ QWidget* picalendar2::buildSavedProjects()
     box->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(14, 10, 14, 14);
-    layout->addWidget(heading("My Saved Projects", box));
+    layout->addWidget(launcherHeading("My Saved Projects", box));
 
     list_ = new QTreeWidget(box);
     list_->setObjectName("projectList");

@@ -4,9 +4,11 @@
 
 #include "platform/paths/settings.h"
 #include "platform/ui/screen.h"
+#include "shell/launchertiles.h"
 #include "shell/projectkinds.h"
 
 #include <functional>
+#include <vector>
 
 class QFrame;
 class QTabWidget;
@@ -69,10 +71,14 @@ private:
         QString pricingUrl;
         QSize pictureSize;
     };
-    QWidget* productTile(const Product& product, Qt::Orientation orientation);
+    // A tile with the product's picture and caption, for the tab to add to.
+    ProductTile tile(const Product& product, ProductTile::Shape shape) const;
+    // Create New and Pricing.
+    std::vector<QWidget*> productActions(const Product& product);
     QPushButton* createButton(ProjectKind kind, const QString& tooltip);
     QWidget* pricingLink(const QString& url);
-    QWidget* logoLink(const QString& picture, const QString& url);
+    // The maker's logo, opening the site's own address.
+    QWidget* logoLink(const QString& picture, paths::Site site);
     // "Get Ideas and See Samples", opening `url`.
     QPushButton* samplesButton(const QString& objectName, const QString& url);
     QPushButton* pictureButton(const QString& caption, const QString& picture,
