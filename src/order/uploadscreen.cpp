@@ -15,7 +15,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace orl::order {
@@ -195,17 +194,12 @@ void UploadScreen::buildControls()
     setMinimumWidth(560);
 }
 
-QString UploadScreen::siteDomain(paths::Site site) const
-{
-    const QString base = context().settings.siteBase(site);
-    const QString host = QUrl::fromUserInput(base).host();
-    return host.isEmpty() ? base : host;
-}
+QString UploadScreen::siteAddress(paths::Site site) const { return context().settings.siteBase(site); }
 
 QString UploadScreen::thankYouText() const
 {
     return look_.thankYouFirstSentence + "  To check on the status of your order, please visit "
-           + siteDomain(look_.site)
+           + siteAddress(look_.site)
            + " and click the \"Check on Order\" link.  Also if we are missing any files, you will "
              "be notified via email within 24 hours.";
 }
@@ -215,7 +209,7 @@ QString UploadScreen::failureMessage() const
     if (!look_.failureNamesUploadPage)
         return kFailure;
     return kFailure + " If you keep getting this error message, please visit "
-           + siteDomain(look_.site) + "/upload";
+           + context().settings.siteUrl(look_.site, QStringLiteral("upload"));
 }
 
 void UploadScreen::wehaveerrors() { services().message(kTitle, failureMessage(), ui::Icon::Stop); }

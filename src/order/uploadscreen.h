@@ -116,7 +116,8 @@ private:
     void showFinishState();
     void showStopMessage(const UploadOutcome& outcome, const std::vector<UploadEntry>& entries);
     void stopScreen(const QString& message);
-    QString siteDomain(paths::Site site) const;
+    // The site's address as configured: a site with a path has its own pages there.
+    QString siteAddress(paths::Site site) const;
 
     UploadLook look_;
     OrderValues where_;

@@ -38,7 +38,7 @@ TEST_F(UploadBookTest, SendsTwentyPagesInOrderAndARefusedFirstTryCountsOnceSent)
     EXPECT_EQ(screen.findChild<QWidget*>("Label102"), nullptr) << "the book has no confirmation notice";
     EXPECT_TRUE(screen.thankYouText().startsWith(
         "Thank you for uploading your book project.  To check on the status of your order, please "
-        "visit books.example and click"));
+        "visit https://books.example/ and click"));
     EXPECT_TRUE(d.atEnd.closeEnabled && d.atEnd.closeFocused);
 }
 

@@ -31,14 +31,14 @@ const SingleFileScreen kScreens[] = {
      },
      "annual.Family.Pdf", "100100.Family.annual_907.pdf", "Uploading Calendar", "Uploading Calendar",
      "Thank you for uploading your calendar.  To check on the status of your order, please visit "
-     "www.calendars.example and click"},
+     "https://www.calendars.example and click"},
     {"uploadcard",
      [](const ui::Context& c, tables::Session& t) {
          return std::make_unique<uploadcard>(c, QVariantList{"Summer", "100100"}, t);
      },
      "Summer.card.Pdf", "100100.Summer.card_907.pdf", "Uploading Card", "Uploading Card",
      "Thank you for uploading your card project.  To check on the status of your order, please "
-     "visit cards.example and click"},
+     "visit http://cards.example/shop and click"},
     {"uploadposter",
      [](const ui::Context& c, tables::Session& t) {
          return std::make_unique<uploadposter>(c, QVariantList{"Summer", "100100"}, t);
@@ -46,7 +46,7 @@ const SingleFileScreen kScreens[] = {
      "Summer.poster.pdf", "100100.Summer.poster_907.pdf", "Uploading Poster - Please wait",
      "Upload complete",
      "Thank you for uploading your poster.  To check on the status of your order, please visit "
-     "www.calendars.example and click"},
+     "https://www.calendars.example and click"},
 };
 
 void PrintTo(const SingleFileScreen& s, std::ostream* os) { *os << s.screen; }

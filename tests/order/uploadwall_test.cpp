@@ -13,7 +13,7 @@ const char* const kMonthParts[12] = {"bjan", "cfeb", "dmar", "eapr", "fmay", "gj
 const QString kWallFailure =
     "Upload transmission problems - please try step 2 again in about 10 minutes and if you have a "
     "firewall,\nbe sure this program is allowed internet access. If you keep getting this error "
-    "message, please visit www.calendars.example/upload";
+    "message, please visit https://www.calendars.example/upload";
 
 class UploadWallTest : public UploadFixture {
 protected:
@@ -74,7 +74,7 @@ protected:
         EXPECT_TRUE(d.atEnd.closeFocused);
         EXPECT_EQ(screen.thankYouText(),
                   "Thank you for uploading your calendar files.  To check on the status of your order, "
-                  "please visit www.calendars.example and click the \"Check on Order\" link.  Also if we "
+                  "please visit https://www.calendars.example and click the \"Check on Order\" link.  Also if we "
                   "are missing any files, you will be notified via email within 24 hours.");
 
         ASSERT_FALSE(d.whileSending.empty()) << "the screen went on handling events while sending";
