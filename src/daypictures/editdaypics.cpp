@@ -13,6 +13,7 @@
 #include "platform/tables/text.h"
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/services.h"
+#include "platform/ui/sitepages.h"
 #include "shell/basecontrols.h"
 
 #include <QDate>
@@ -312,9 +313,7 @@ void editdaypics::takeTypedYear()
 
 void editdaypics::openPicturesSite()
 {
-    const QString url = context().settings.siteUrl(paths::Site::Calendar, "holidayeventpictures.htm");
-    if (!url.isEmpty())
-        services().openWebPage(QUrl(url));
+    ui::openSitePage(context(), paths::Site::Calendar, "holidayeventpictures.htm");
 }
 
 void editdaypics::pickCell(int cell)

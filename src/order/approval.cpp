@@ -5,6 +5,7 @@
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/services.h"
+#include "platform/ui/sitepages.h"
 #include "shell/basecontrols.h"
 
 #include <QHBoxLayout>
@@ -72,9 +73,7 @@ void approval::buildControls()
 
 void approval::openTerms()
 {
-    const QString url = context().settings.siteUrl(paths::Site::Calendar, QStringLiteral("terms.htm"));
-    if (!url.isEmpty())
-        services().openWebPage(QUrl::fromUserInput(url));
+    ui::openSitePage(context(), paths::Site::Calendar, QStringLiteral("terms.htm"));
 }
 
 QVariantList approval::orderScreenValues() const

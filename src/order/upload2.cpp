@@ -19,6 +19,7 @@
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/services.h"
+#include "platform/ui/sitepages.h"
 #include "platform/ui/webview.h"
 #include "shell/basecontrols.h"
 
@@ -305,9 +306,7 @@ void upload2::writeOrderNumber()
 
 void upload2::openSite(paths::Site site, const QString& page)
 {
-    const QString url = page.isEmpty() ? context().settings.siteBase(site) : context().settings.siteUrl(site, page);
-    if (!url.isEmpty())
-        services().openWebPage(QUrl::fromUserInput(url));
+    ui::openSitePage(context(), site, page);
 }
 
 void upload2::orderOnline()

@@ -2,6 +2,7 @@
 
 #include "platform/paths/settings.h"
 #include "platform/ui/services.h"
+#include "platform/ui/sitepages.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -81,13 +82,6 @@ QAction* addAction(QMenu* menu, const QString& caption, const QString& name,
     return action;
 }
 
-void openSitePage(const ui::Context& context, paths::Site site, const QString& page)
-{
-    const QString url = context.settings.siteUrl(site, page);
-    if (!url.isEmpty())
-        context.services.openWebPage(QUrl(url));
-}
-
 }  // namespace
 
 QMenuBar* it(QMainWindow& window, const ui::Context& context, const MenuActions& actions)
@@ -154,11 +148,11 @@ QMenuBar* it(QMainWindow& window, const ui::Context& context, const MenuActions&
     help->addSeparator();
     QAction* about = addAction(help, "About Orlenda", "helpAbout");
     QObject::connect(online, &QAction::triggered, &window,
-                     [context] { openSitePage(context, paths::Site::Calendar, "softwarehelp.htm"); });
+                     [context] { ui::openSitePage(context, paths::Site::Calendar, "softwarehelp.htm"); });
     QObject::connect(support, &QAction::triggered, &window,
-                     [context] { openSitePage(context, paths::Site::Calendar, "contactus.htm"); });
+                     [context] { ui::openSitePage(context, paths::Site::Calendar, "contactus.htm"); });
     QObject::connect(updates, &QAction::triggered, &window,
-                     [context] { openSitePage(context, paths::Site::Company, "upgradeorlenda.htm"); });
+                     [context] { ui::openSitePage(context, paths::Site::Company, "upgradeorlenda.htm"); });
     QObject::connect(about, &QAction::triggered, &window, [actions] {
         if (actions.about)
             actions.about();

@@ -6,6 +6,7 @@
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/colour.h"
 #include "platform/ui/services.h"
+#include "platform/ui/sitepages.h"
 #include "shell/launchertiles.h"
 #include "shell/projectstore.h"
 
@@ -130,7 +131,7 @@ QWidget* picalendar2::buildCalendarsTab()
     layout->setContentsMargins(16, 16, 16, 12);
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
-    const QString pricing = pageUrl(paths::Site::Calendar, "pricing.htm");
+    const SitePage pricing{paths::Site::Calendar, "pricing.htm"};
     const QSize picture(170, 200);
     for (const Product& product :
          {Product{ProjectKind::Wall, "Wall Calendar ", "images\\wallcalendar.jpg", "Create a Wall Calendar",
@@ -153,13 +154,13 @@ QWidget* picalendar2::buildBooksTab()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 12);
     const Product book{ProjectKind::Book, "  Photo Book - 20 Pages   ", "images\\book.jpg", "Create a Photo Book",
-                       {}, pageUrl(paths::Site::Book, "pricing.htm"), QSize(340, 190)};
+                       {}, {paths::Site::Book, "pricing.htm"}, QSize(340, 190)};
     layout->addWidget(tile(book, ProductTile::Shape::Wide)
                           .line("Order in two different sizes:")
                           .line("Standard size:  11\" x 8.5\"")
                           .line("Poster size:  11\" x 8.5\"")
                           .actions(productActions(book))
-                          .widget(samplesButton("bookSamples", pageUrl(paths::Site::Book, "booksamples.htm")))
+                          .widget(samplesButton("bookSamples", {paths::Site::Book, "booksamples.htm"}))
                           .build());
     layout->addStretch();
     layout->addWidget(logoLink("images\\booklogo.jpg", paths::Site::Book), 0, Qt::AlignRight);
@@ -172,12 +173,12 @@ QWidget* picalendar2::buildCardsTab()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 12);
     const Product card{ProjectKind::Card, " Photo Cards and Invitations ", "images\\cardssmall.jpg",
-                       "Create Photo Card", "5\" x 7\" or 7\" x 5\"", pageUrl(paths::Site::Card, "pricing.htm"),
+                       "Create Photo Card", "5\" x 7\" or 7\" x 5\"", {paths::Site::Card, "pricing.htm"},
                        QSize(260, 210)};
     layout->addWidget(tile(card, ProductTile::Shape::Wide)
                           .dimensions(card.dimensions)
                           .actions(productActions(card))
-                          .widget(samplesButton("cardSamples", pageUrl(paths::Site::Card, "cardsamples.htm")))
+                          .widget(samplesButton("cardSamples", {paths::Site::Card, "cardsamples.htm"}))
                           .build());
     layout->addStretch();
     layout->addWidget(logoLink("images\\cardlogo.jpg", paths::Site::Card), 0, Qt::AlignRight);
@@ -190,7 +191,7 @@ QWidget* picalendar2::buildPostersTab()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 12);
     const Product poster{ProjectKind::Poster, " Photo Posters ", "images\\poster.jpg", "Create a Photo Poster",
-                         "12\" x 18\"", pageUrl(paths::Site::Calendar, "orderposter.htm"), QSize(200, 250)};
+                         "12\" x 18\"", {paths::Site::Calendar, "orderposter.htm"}, QSize(200, 250)};
     layout->addWidget(tile(poster, ProductTile::Shape::Wide)
                           .dimensions(poster.dimensions)
                           .actions(productActions(poster))
@@ -208,7 +209,7 @@ ProductTile picalendar2::tile(const Product& product, ProductTile::Shape shape) 
 
 std::vector<QWidget*> picalendar2::productActions(const Product& product)
 {
-    return {createButton(product.kind, product.tooltip), pricingLink(product.pricingUrl)};
+    return {createButton(product.kind, product.tooltip), pricingLink(product.pricing)};
 }
 
 QPushButton* picalendar2::createButton(ProjectKind kind, const QString& tooltip)
@@ -222,26 +223,25 @@ QPushButton* picalendar2::createButton(ProjectKind kind, const QString& tooltip)
     return button;
 }
 
-QWidget* picalendar2::pricingLink(const QString& url)
+QWidget* picalendar2::pricingLink(const SitePage& page)
 {
     ui::ClickableLabel* link = launcherLink("Pricing", "pricing");
-    connect(link, &ui::ClickableLabel::clicked, this, [this, url] { openPage(url); });
+    connect(link, &ui::ClickableLabel::clicked, this, [this, page] { openPage(page); });
     return link;
 }
 
 QWidget* picalendar2::logoLink(const QString& picture, paths::Site site)
 {
     ui::ClickableLabel* logo = launcherLogo(paths(), picture);
-    const QString url = context().settings.siteBase(site);
-    connect(logo, &ui::ClickableLabel::clicked, this, [this, url] { openPage(url); });
+    connect(logo, &ui::ClickableLabel::clicked, this, [this, site] { openPage({site, {}}); });
     return logo;
 }
 
-QPushButton* picalendar2::samplesButton(const QString& objectName, const QString& url)
+QPushButton* picalendar2::samplesButton(const QString& objectName, const SitePage& page)
 {
     auto* samples = new QPushButton("Get Ideas and See Samples");
     samples->setObjectName(objectName);
-    connect(samples, &QPushButton::clicked, this, [this, url] { openPage(url); });
+    connect(samples, &QPushButton::clicked, this, [this, page] { openPage(page); });
     return samples;
 }
 
@@ -304,12 +304,9 @@ QWidget* picalendar2::buildButtons()
     proof->setToolTip("Update Proof Status");
     connect(settings, &QPushButton::clicked, this, &picalendar2::openSettings);
     connect(maintenance, &QPushButton::clicked, this, &picalendar2::maintenance);
-    const QString statusUrl = pageUrl(paths::Site::Calendar, "orderlookup.htm");
-    const QString friendUrl = pageUrl(paths::Site::Calendar, "tellafriend.htm");
-    const QString proofUrl = pageUrl(paths::Site::Calendar, "proof");
-    connect(status, &QPushButton::clicked, this, [this, statusUrl] { openPage(statusUrl); });
-    connect(friendButton, &QPushButton::clicked, this, [this, friendUrl] { openPage(friendUrl); });
-    connect(proof, &QPushButton::clicked, this, [this, proofUrl] { openPage(proofUrl); });
+    connect(status, &QPushButton::clicked, this, [this] { openPage({paths::Site::Calendar, "orderlookup.htm"}); });
+    connect(friendButton, &QPushButton::clicked, this, [this] { openPage({paths::Site::Calendar, "tellafriend.htm"}); });
+    connect(proof, &QPushButton::clicked, this, [this] { openPage({paths::Site::Calendar, "proof"}); });
     layout->addWidget(settings);
     layout->addWidget(maintenance);
     layout->addStretch();
@@ -319,17 +316,7 @@ QWidget* picalendar2::buildButtons()
     return row;
 }
 
-QString picalendar2::pageUrl(paths::Site site, const QString& page) const
-{
-    return context().settings.siteUrl(site, page);
-}
-
-void picalendar2::openPage(const QString& url)
-{
-    // An unset site address has nowhere to go.
-    if (!url.isEmpty())
-        services().openWebPage(QUrl(url));
-}
+void picalendar2::openPage(const SitePage& page) { ui::openSitePage(context(), page.site, page.page); }
 
 void picalendar2::colourBand(int tab)
 {

@@ -62,13 +62,18 @@ private:
     QWidget* buildPostersTab();
     QWidget* buildSavedProjects();
     QWidget* buildButtons();
+    // A page of one of the maker's sites; "" for the site's own address.
+    struct SitePage {
+        paths::Site site;
+        QString page;
+    };
     struct Product {
         ProjectKind kind;
         QString caption;
         QString picture;
         QString tooltip;
         QString dimensions;
-        QString pricingUrl;
+        SitePage pricing;
         QSize pictureSize;
     };
     // A tile with the product's picture and caption, for the tab to add to.
@@ -76,15 +81,15 @@ private:
     // Create New and Pricing.
     std::vector<QWidget*> productActions(const Product& product);
     QPushButton* createButton(ProjectKind kind, const QString& tooltip);
-    QWidget* pricingLink(const QString& url);
+    QWidget* pricingLink(const SitePage& page);
     // The maker's logo, opening the site's own address.
     QWidget* logoLink(const QString& picture, paths::Site site);
     // "Get Ideas and See Samples", opening `url`.
-    QPushButton* samplesButton(const QString& objectName, const QString& url);
+    QPushButton* samplesButton(const QString& objectName, const SitePage& page);
     QPushButton* pictureButton(const QString& caption, const QString& picture,
                                const QString& objectName);
-    QString pageUrl(paths::Site site, const QString& page) const;
-    void openPage(const QString& url);
+    // The page in the browser, or which setting is missing.
+    void openPage(const SitePage& page);
     void colourBand(int tab);
     void notAvailable(const QString& what);
     bool runChild(const ScreenFactory& factory, const QVariantList& values, QVariant* result);

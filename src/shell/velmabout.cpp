@@ -3,6 +3,7 @@
 #include "platform/paths/settings.h"
 #include "platform/tables/session.h"
 #include "platform/ui/services.h"
+#include "platform/ui/sitepages.h"
 #include "shell/launcherpictures.h"
 
 #include <QGridLayout>
@@ -69,9 +70,7 @@ velmabout::velmabout(const ui::Context& context, tables::Session& callerTables, 
     updates->setObjectName("checkUpdates");
     updates->setAutoDefault(false);
     connect(updates, &QPushButton::clicked, this, [this] {
-        const QString url = this->context().settings.siteUrl(paths::Site::Company, "upgradeorlenda.htm");
-        if (!url.isEmpty())
-            services().openWebPage(QUrl(url));
+        ui::openSitePage(this->context(), paths::Site::Company, "upgradeorlenda.htm");
     });
     grid->addWidget(updates, 2, 1, 1, 2, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);

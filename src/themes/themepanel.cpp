@@ -6,6 +6,7 @@
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/services.h"
+#include "platform/ui/sitepages.h"
 #include "shell/basecontrols.h"
 #include "themes/editoropeners.h"
 #include "themes/panelicons.h"
@@ -506,9 +507,7 @@ void ThemePanel::chooseCategory(int choice)
 
 void ThemePanel::openMoreThemes()
 {
-    const QString url = host_.designer().context().settings.siteUrl(paths::Site::Calendar, "designs.htm");
-    if (!url.isEmpty())
-        host_.designer().services().openWebPage(QUrl(url));
+    ui::openSitePage(host_.designer().context(), paths::Site::Calendar, "designs.htm");
 }
 
 }  // namespace orl::themes

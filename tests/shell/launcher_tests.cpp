@@ -404,6 +404,37 @@ TEST_F(LauncherTest, LinksOpenTheirSitesPages)
                                  "https://cards.example/pricing.htm"}));
 }
 
+// A link whose site has no address says which setting to fill in.
+TEST_F(LauncherTest, ALinkWhoseSiteIsUnsetNamesTheMissingSetting)
+{
+    for (const paths::Site site : {paths::Site::Calendar, paths::Site::Book, paths::Site::Card})
+        settings.setSiteBase(site, "");
+    launcher();
+    const std::pair<const char*, const char*> buttons[] = {
+        {"orderStatusButton", "site.calendar"}, {"tellFriendButton", "site.calendar"},
+        {"proofStatusButton", "site.calendar"}, {"bookSamples", "site.book"},
+        {"cardSamples", "site.card"},
+    };
+    for (const auto& [name, setting] : buttons) {
+        SCOPED_TRACE(name);
+        services.clearShown();
+        auto* b = launcher().findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr);
+        b->click();
+        ASSERT_EQ(services.messageTexts().size(), 1);
+        EXPECT_TRUE(services.messageTexts()[0].contains(QString("the setting \"%1\" in ").arg(setting)))
+            << services.messageTexts()[0].toStdString();
+        EXPECT_TRUE(services.messageTexts()[0].contains(QDir::toNativeSeparators(settings.file())));
+        EXPECT_TRUE(urlsOpened().isEmpty());
+    }
+    services.clearShown();
+    for (ui::ClickableLabel* link : launcher().findChildren<ui::ClickableLabel*>("pricing"))
+        emit link->clicked();
+    emit launcher().findChild<ui::ClickableLabel*>("cardlogo")->clicked();
+    EXPECT_EQ(services.messageTexts().size(), 7);
+    EXPECT_TRUE(urlsOpened().isEmpty());
+}
+
 TEST_F(LauncherTest, CreateNewButtonsCarryTheirTooltips)
 {
     launcher();

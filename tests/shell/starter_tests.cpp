@@ -170,6 +170,14 @@ TEST_F(StarterTest, HelpBarsOpenTheirPagesAndSettingsOpensAtOnce)
     EXPECT_EQ(opened[0].screen, "settings");
     // The Settings pad is a bar of its own, without a pull-down.
     EXPECT_EQ(action("settingsPad")->menu(), nullptr);
+
+    // Without the company site's address the update page cannot open: says which setting.
+    settings.setSiteBase(paths::Site::Company, "");
+    services.clearShown();
+    action("helpUpdates")->trigger();
+    ASSERT_EQ(services.messageTexts().size(), 1);
+    EXPECT_TRUE(services.messageTexts()[0].contains("\"site.company\"")) << services.messageTexts()[0].toStdString();
+    EXPECT_TRUE(services.webPages().isEmpty());
 }
 
 TEST_F(StarterTest, EditBarsActOnTheFocusedTextBox)

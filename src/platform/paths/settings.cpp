@@ -247,6 +247,8 @@ void Settings::setOrderPdfPasswords(const PdfPasswords& passwords)
     assign({{key::pdfOwner, passwords.owner}, {key::pdfUser, passwords.user}});
 }
 
+QString Settings::siteSetting(Site site) { return siteKey(site); }
+
 QString Settings::siteBase(Site site) const { return value(siteKey(site)).trimmed(); }
 
 void Settings::setSiteBase(Site site, const QString& base) { setValue(siteKey(site), base); }

@@ -55,6 +55,8 @@ public:
     PdfPasswords orderPdfPasswords() const;
     void setOrderPdfPasswords(const PdfPasswords& passwords);
 
+    // The key of a site's base address in the file ("site.calendar").
+    static QString siteSetting(Site site);
     QString siteBase(Site site) const;
     void setSiteBase(Site site, const QString& base);
     // base + "/" + page, with one slash between; empty when the base is unset.
