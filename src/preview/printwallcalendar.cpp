@@ -214,7 +214,6 @@ void printwallcalendar::open(QDate today)
     calendar::restrictToProject(table("cwallimages"), "wl_calname", m.calname);
 
     calendar::loaddays(m);
-    m.startmonth = 12;
     calendar::loadmonths(m);
     monthList_->clear();
     for (int i = 1; i <= 12; ++i)
@@ -274,7 +273,6 @@ void printwallcalendar::monthListLeft()
     m.pickedmonthnumber = row;
     m.startyear = yearOfMonth(row);
     calendar::loaddays(m);
-    m.startmonth = 12;
 }
 
 bool printwallcalendar::eventFilter(QObject* watched, QEvent* event)

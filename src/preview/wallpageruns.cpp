@@ -39,7 +39,6 @@ void printwallcalendar::prepareMonth(int m)
     ctx.pickedmonth = ctx.amonth.get(m);
     ctx.startyear = yearOfMonth(m);
     calendar::loaddays(ctx);
-    ctx.startmonth = 12;
     calendar::loadholidays(ctx);
     calendar::loadcommondays(ctx);
     calendar::replacethem(ctx);

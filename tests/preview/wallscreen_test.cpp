@@ -166,6 +166,8 @@ TEST_F(WallScreen, LeavingTheListMovesAMonthBeforeTheStartIntoTheNextYear)
     // A month from the start month on stays in the start year.
     pickAndLeave(*screen, 10);
     EXPECT_EQ(screen->month().startyear, 2025);
+    // Refilling the grids leaves the engine's start month as it was.
+    EXPECT_EQ(screen->month().startmonth, 0);
 }
 
 TEST_F(WallScreen, SampleShowsThePageRowsPhotoAndTheThemesColours)
