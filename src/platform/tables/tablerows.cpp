@@ -2,6 +2,7 @@
 #include "platform/tables/tablefile.h"
 
 #include "platform/tables/fieldcodec.h"
+#include "platform/tables/text.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -222,11 +223,17 @@ int TableFile::appendRows(const std::vector<Row>& rows)
 
 void TableFile::appendRowsOf(const TableFile& source)
 {
-    std::vector<std::pair<int, int>> matched;  // our field, source field
+    struct Match {
+        int to, from;
+        bool unpad;  // a character field into a memo: its padding blanks are no text
+    };
+    std::vector<Match> matched;
     for (size_t i = 0; i < schema_.fields.size(); ++i) {
         const int from = source.schema_.fieldIndex(schema_.fields[i].name);
         if (from >= 0)
-            matched.emplace_back(int(i), from);
+            matched.push_back({int(i), from,
+                               schema_.fields[i].type == FieldType::Memo
+                                   && source.schema_.fields[size_t(from)].type == FieldType::Text});
     }
     std::vector<Row> rows;
     const int count = source.recCount();  // the source may be this very file
@@ -234,8 +241,9 @@ void TableFile::appendRowsOf(const TableFile& source)
         if (source.isDeleted(recno))
             continue;
         Row values;
-        for (const auto& [to, from] : matched)
-            values.emplace_back(to, source.value(recno, from));
+        for (const Match& m : matched)
+            values.emplace_back(m.to, m.unpad ? QVariant(trimTrailingBlanks(source.text(recno, m.from)))
+                                              : source.value(recno, m.from));
         rows.push_back(std::move(values));
     }
     appendRows(rows);

@@ -216,6 +216,28 @@ TEST_F(Writes, AppendFromSkipsDeletedRowsAndMatchesFieldsByName)
     EXPECT_FALSE(table->logical("ok"));
 }
 
+// An earlier edition kept day texts in character fields: copied into a memo
+// they lose the blanks that padded them to the field's width, and keep the
+// blanks they begin with.
+TEST_F(Writes, AppendFromACharacterFieldIntoAMemoDropsItsPadding)
+{
+    Schema other;
+    other.fields = {{"calname", FieldType::Text, 20}, {"note", FieldType::Text, 30}};
+    Session::create(dir.file("old.dbf"), other);
+    {
+        Session oldSession({dir.path()});
+        Table& old = oldSession.open("old");
+        old.appendValues({{"calname", "Padded"}, {"note", "  Ann's birthday"}});
+        old.appendValues({{"calname", "Blank"}, {"note", ""}});
+    }
+    table->appendFrom(dir.file("old.dbf"));
+    table->go(7);
+    EXPECT_EQ(table->text("note"), "  Ann's birthday");
+    EXPECT_EQ(table->text("calname").size(), table->schema().field("calname")->width) << "a character field keeps its width";
+    table->go(8);
+    EXPECT_EQ(table->text("note"), "");
+}
+
 TEST_F(Writes, AValueThatDoesNotFitIsRefusedBeforeAnythingIsWritten)
 {
     const QByteArray before = fileBytes(path);
