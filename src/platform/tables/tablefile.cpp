@@ -1,5 +1,6 @@
 #include "platform/tables/tablefile.h"
 
+#include "platform/tables/codepagemark.h"
 #include "platform/tables/fieldcodec.h"
 
 #include <QDir>
@@ -112,7 +113,8 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path, OpenMode mode)
     if (!io::exists(key) && !io::completePendingRenames(key))
         throw TableError(QStringLiteral("Table %1 does not exist").arg(key).toStdString());
     io::File file = lockedFile(key, exclusive);
-    for (const QString& companion : {key, MemoFile::pathFor(key), tagsPathFor(key), key + QStringLiteral(".renaming")})
+    for (const QString& companion : {key, MemoFile::pathFor(key), tagsPathFor(key), codePageMarkPathFor(key),
+                                     key + QStringLiteral(".renaming")})
         io::removeLeftoverTemps(companion);
     std::shared_ptr<TableFile> table(new TableFile(key, mode, std::move(file)));
     table->load();
@@ -148,6 +150,11 @@ void TableFile::create(const QString& path, const Schema& schema)
             renames.emplace_back(io::tempPathBeside(tagsPath), tagsPath);
             io::writeNewFile(renames.back().first, {tagsText(tags)});
         }
+        if (carriesCodePageMark(key)) {
+            const QString markPath = codePageMarkPathFor(key);
+            renames.emplace_back(io::tempPathBeside(markPath), markPath);
+            io::writeNewFile(renames.back().first, {QByteArray(kUtf8Mark)});
+        }
         renames.emplace_back(io::tempPathBeside(key), key);
         io::writeNewFile(renames.back().first, {dbf::headerBytes(layout), QByteArray(1, dbf::fileEnd)});
         io::replaceFiles(renames, key);
@@ -173,6 +180,8 @@ void TableFile::remove(const QString& path)
     io::removeFile(MemoFile::pathFor(key));
     io::removeFile(tagsPathFor(key));
     io::removeFile(orderPathFor(key));
+    if (carriesCodePageMark(key))
+        io::removeFile(codePageMarkPathFor(key));
 }
 
 TableFile::TableFile(QString path, OpenMode mode, io::File file)
@@ -202,6 +211,11 @@ void TableFile::load()
     }
     layout_ = dbf::parseLayout(head, path_);
     codec_ = TextCodec::forLanguageDriver(layout_.languageDriver);
+    // The mark beside the file, when there is one, names the encoding outright.
+    const QString markPath = codePageMarkPathFor(path_);
+    if (carriesCodePageMark(path_) && io::exists(markPath))
+        if (const auto marked = codecOfMark(io::File::open(markPath).readAll()))
+            codec_ = *marked;
     schema_.name = QFileInfo(path_).completeBaseName();
     schema_.fields = layout_.fields;
 

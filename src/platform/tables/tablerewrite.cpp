@@ -4,6 +4,7 @@
 // pieces as they are read, never gathered whole in memory.
 #include "platform/tables/tablefile.h"
 
+#include "platform/tables/codepagemark.h"
 #include "platform/tables/fieldcodec.h"
 
 #include <algorithm>
@@ -131,6 +132,12 @@ void TableFile::rewrite(const RecordWriter& writeRecords, const QString& memoTem
         renames.emplace_back(memoTemp, memoPath);
     io::File replacement;
     try {
+        // A table of ours from before the mark was written gets it now.
+        const QString markPath = codePageMarkPathFor(path_);
+        if (carriesCodePageMark(path_) && codec_.codePage() == 0 && !io::exists(markPath)) {
+            renames.emplace_back(io::tempPathBeside(markPath), markPath);
+            io::writeNewFile(renames.back().first, {QByteArray(kUtf8Mark)});
+        }
         renames.emplace_back(io::tempPathBeside(path_), path_);
         replacement = io::File::create(renames.back().first);
         // Nobody else can know the new file yet, so its lock is ours at once.

@@ -5,6 +5,7 @@
 #include "support/tempdir.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -337,6 +338,94 @@ TEST_F(OtherFamilies, DbaseFourTablesReadTheirLengthHeadedMemos)
     EXPECT_EQ(old.trimmed("name"), "Ann");
     EXPECT_EQ(old.text("note"), QString::fromLatin1(text));
     EXPECT_THROW(old.replace("name", "Bob"), TableError);
+}
+
+// What GDAL's ogrinfo lists of a table: the encoding it read the table in
+// ("SOURCE_ENCODING=..."), then the rows.
+QString gdalListing(const QString& path)
+{
+    QProcess ogrinfo;
+    ogrinfo.start("ogrinfo", {"-ro", "-al", "-q", "-mdd", "SHAPEFILE", path});
+    if (!ogrinfo.waitForStarted()) {
+        ADD_FAILURE() << "ogrinfo (gdal-bin, scripts/install-deps) cannot be run";
+        return {};
+    }
+    ogrinfo.waitForFinished(30'000);
+    EXPECT_EQ(ogrinfo.exitCode(), 0) << ogrinfo.readAllStandardError().toStdString();
+    return QString::fromUtf8(ogrinfo.readAllStandardOutput());
+}
+
+// Our tables hold UTF-8, which a dBase header cannot name: the mark beside
+// each table tells other readers, and the mark stays with the table.
+TEST(CodePageMark, GdalReadsAnAccentedTextByTheMarkThatStaysWithTheTable)
+{
+    test::TempDir dir;
+    const QString path = dir.file("holidays.dbf");
+    const QString mark = dir.file("holidays.cpg");
+    Session::create(path, {"holidays", {{"hdesc", FieldType::Text, 40}, {"note", FieldType::Memo, 10}}, {}});
+    {
+        Session session({dir.path()});
+        Table& t = session.open("holidays");
+        t.appendValues({{"hdesc", QString::fromUtf8("Fête de la Musique à Zürich")}});
+        t.appendValues({{"hdesc", "gone"}});
+        t.markDeleted();
+        t.pack();
+    }
+    QFile markFile(mark);
+    ASSERT_TRUE(markFile.open(QIODevice::ReadOnly)) << "packed, the table keeps its mark";
+    EXPECT_EQ(markFile.readAll(), "UTF-8");
+    markFile.close();
+
+    const QString accented = QString::fromUtf8("HDESC (String) = Fête de la Musique à Zürich");
+    const QString shown = gdalListing(path);
+    EXPECT_TRUE(shown.contains("SOURCE_ENCODING=UTF-8")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(accented)) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("gone"));
+
+    // Without it GDAL cannot tell the text is UTF-8 and passes the bytes on unnamed.
+    ASSERT_TRUE(QFile::remove(mark));
+    EXPECT_FALSE(gdalListing(path).contains("SOURCE_ENCODING=UTF-8"));
+
+    // A table of ours without a mark gets one when packed; removing a
+    // table removes its mark.
+    {
+        Session session({dir.path()});
+        session.open("holidays").pack();
+    }
+    EXPECT_TRUE(QFile::exists(mark));
+    Session::remove(path);
+    EXPECT_FALSE(QFile::exists(mark));
+}
+
+// Another program's table says in its mark which code page its bytes are in.
+TEST(CodePageMark, AMarkNamingACodePageIsReadInIt)
+{
+    test::TempDir dir;
+    const QString path = dir.file("old.dbf");
+    Session::create(path, {"old", {{"hdesc", FieldType::Text, 20}}, {}});
+    {
+        Session session({dir.path()});
+        session.open("old").appendValues({{"hdesc", "placeholder"}});
+    }
+    // The text as a DOS program stores it: code page 850, where 0x88 is "ê"
+    // (and no UTF-8, nor the Windows code page the engine falls back to).
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const int at = bytes.indexOf("placeholder");
+    bytes.replace(at, 11, QByteArray("F\x88te       ", 11));
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    for (const char* text : {"OEM 850", "850\n", "cp850"}) {
+        SCOPED_TRACE(text);
+        QFile markFile(dir.file("old.cpg"));
+        ASSERT_TRUE(markFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        markFile.write(text);
+        markFile.close();
+        Session session({dir.path()});
+        EXPECT_EQ(session.open("old").trimmed("hdesc"), QString::fromUtf8("Fête"));
+    }
 }
 
 }  // namespace
