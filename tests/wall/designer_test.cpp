@@ -257,6 +257,35 @@ TEST_F(WallDesigner, TheRefreshEmptiesPathsOfFilesThatAreGone)
     EXPECT_EQ(wallField("Garden", 5, "wl_img2"), "");
     EXPECT_EQ(wallField("Garden", 6, "wl_img2"), "projectimages\\gone.jpg");
     EXPECT_EQ(wall.smonth(), 6);
+
+    // While May is shown the refresh passes through April instead.
+    setWallPage("Garden", 4, {{"wl_img3", "projectimages\\gone.jpg"}});
+    setWallPage("Garden", 5, {{"wl_img3", "projectimages\\gone.jpg"}});
+    wall.clickPageTab(5);
+    wall.activate();
+    EXPECT_EQ(wallField("Garden", 4, "wl_img3"), "");
+    EXPECT_EQ(wallField("Garden", 5, "wl_img3"), "projectimages\\gone.jpg");
+    EXPECT_EQ(wall.smonth(), 5);
+}
+
+TEST_F(WallDesigner, SaveNeverWritesABlankOrUnknownTheme)
+{
+    makeWallProject("Garden");
+    setWallPage("Garden", 3, {{"wl_theme", "Black Speckle"}});
+    picalendarwall& wall = open("Garden", false);
+    wall.save();
+    EXPECT_EQ(wallField("Garden", 3, "wl_theme"), "Black Speckle") << "the chosen theme starts as the page's own";
+    wall.setThemeName("No Such Theme");
+    wall.save();
+    EXPECT_EQ(wallField("Garden", 3, "wl_theme"), "Black Speckle");
+    EXPECT_EQ(wall.tables().table("csettings").trimmed("themename"), "Black Speckle");
+    // On the rear cover Save gives the rear cover the chosen theme.
+    wall.clickPageTab(13);
+    EXPECT_EQ(wallField("Garden", 13, "wl_theme"), "Tuxedo");
+    wall.setThemeName("Black Speckle");
+    wall.save();
+    EXPECT_EQ(wallField("Garden", 13, "wl_theme"), "Black Speckle");
+    EXPECT_EQ(wall.workingCopy().pageTheme(13), "Black Speckle");
 }
 
 TEST_F(WallDesigner, DesignerDatePagesGoToMonthsAndRearCoverNotTheCover)
