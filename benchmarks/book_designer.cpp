@@ -129,7 +129,8 @@ void changeSpread(benchmark::State& state, bool fresh)
         emit tabs.tabBarClicked(page - 1);
         tabs.setCurrentIndex(page - 1);
         QApplication::processEvents();
-        benchmark::DoNotOptimize(screen->grab());
+        // The spread is what a change of spread paints again.
+        benchmark::DoNotOptimize(screen->findChild<QWidget*>("spread")->grab());
     }
     state.counters["peak_MB"] = peakMemoryMB();
 }

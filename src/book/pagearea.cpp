@@ -4,7 +4,6 @@
 #include "book/captiontext.h"
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
-#include "designer/picturecopies.h"
 #include "platform/paths/paths.h"
 
 #include <QEvent>
@@ -99,17 +98,12 @@ void BookPageArea::setHints(const std::array<bool, kSlotsPerPage>& filled)
 void BookPageArea::setPictures(const std::array<QString, kSlotsPerPage>& stored)
 {
     std::array<QString, kSlotsPerPage> files;
-    QStringList wanted;
     for (int k = 0; k < kSlotsPerPage; ++k) {
         const QString path = stored[k].trimmed();
         const auto file = path.isEmpty() ? std::nullopt : paths_.resolve(path);
-        if (file && QFileInfo(*file).isFile()) {
+        if (file && QFileInfo(*file).isFile())
             files[k] = *file;
-            wanted << *file;
-        }
     }
-    // The photos of the page are read side by side, before any slot asks.
-    designer::prepareCopies(wanted);
     for (designer::LayoutPage* page : pages_)
         for (designer::PictureSlot* slot : page->pictureSlots())
             slot->setFile(files[slot->number() - 1]);

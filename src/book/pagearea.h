@@ -45,7 +45,8 @@ public:
     // The hint of slot K shows on every layout page that has slot K while
     // `filled[K-1]` is false.
     void setHints(const std::array<bool, kSlotsPerPage>& filled);
-    // Stored paths (relative to the working folder); blank for none.
+    // Stored paths (relative to the working folder); blank for none. The
+    // caller has the photos read beforehand, all of a spread at once.
     void setPictures(const std::array<QString, kSlotsPerPage>& stored);
     void setCaptions(const Captions& captions);
     void setCaptionLook(const QString& family, double points, const QColor& colour);

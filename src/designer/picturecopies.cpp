@@ -149,9 +149,14 @@ QImage pictureCopy(const QString& file)
 void prepareCopies(const QStringList& files)
 {
     QStringList wanted;
-    for (const QString& file : files)
-        if (!file.isEmpty() && !wanted.contains(file))
+    for (const QString& file : files) {
+        if (file.isEmpty() || wanted.contains(file))
+            continue;
+        // A copy that is kept and current needs no worker thread.
+        const Stamp stamp = stampOf(file);
+        if (stamp.exists && !isCurrent(file, stamp))
             wanted << file;
+    }
     if (wanted.size() <= 1) {
         for (const QString& file : wanted)
             readIfNeeded(file);
