@@ -1,7 +1,8 @@
-// PDF writing: a page with a 24-megapixel photo filling half of it, against
-// the time to decode that photo once; and a twelve-page calendar in one file.
+// PDF writing: a page with a 24-megapixel photo filling half of it, upright
+// and taken sideways, against the time to decode that photo once; and a twelve-page calendar in one file.
 // "peak_MB" is the process's peak resident memory during the benchmark.
 #include "benchmarksupport.h"
+#include "platform/report/jpegturn.h"
 #include "platform/report/layoutsource.h"
 #include "platform/report/page.h"
 #include "platform/report/pdfwriter.h"
@@ -49,9 +50,9 @@ QString photoFile(bool oriented)
     if (!QFile::exists(path)) {
         QByteArray bytes = jpeg;
         if (oriented) {
-            // An EXIF turn (orientation 3, upside down) sends it down the decoding path.
+            // Taken sideways: the EXIF orientation 6 (turn 90 degrees clockwise to show).
             const QByteArray exif = QByteArray::fromHex(
-                "ffe10022457869660000" "49492a0008000000" "0100" "120103000100000003000000" "00000000");
+                "ffe10022457869660000" "49492a0008000000" "0100" "120103000100000006000000" "00000000");
             bytes = bytes.left(2) + exif + bytes.mid(2);
         }
         QFile file(path);
@@ -72,6 +73,20 @@ void decodePhoto(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["peak_MB"] = peakMemoryMB();
+}
+
+// The lossless turn of the sideways photo alone.
+void turnPhoto(benchmark::State& state)
+{
+    QFile file(photoFile(true));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray jpeg = file.readAll();
+    for (auto _ : state) {
+        const auto turned = turnJpeg(jpeg, QImageIOHandler::TransformationRotate90);
+        if (!turned)
+            state.SkipWithError("the photo did not turn");
+        benchmark::DoNotOptimize(turned);
+    }
 }
 
 // An 11.29 x 8.79 inch page; the photo fills its left half.
@@ -201,7 +216,8 @@ void writeTwelvePhotoPages(benchmark::State& state)
 BENCHMARK(decodePhoto)->Name("report/decode_24MP_jpeg")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(writePhotoPage, carried, false)
     ->Name("report/pdf_page_24MP_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(writePhotoPage, decoded, true)
-    ->Name("report/pdf_page_24MP_photo_decoded")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(writePhotoPage, sideways, true)
+    ->Name("report/pdf_page_24MP_sideways_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(turnPhoto)->Name("report/turn_24MP_jpeg_losslessly")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(writeTwelveMonths)->Name("report/pdf_twelve_month_calendar")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(writeTwelvePhotoPages)->Name("report/pdf_twelve_photo_pages")->Unit(benchmark::kMillisecond)->Iterations(3);

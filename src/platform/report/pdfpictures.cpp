@@ -2,10 +2,13 @@
 
 #include "platform/imaging/jpegintegrity.h"
 #include "platform/report/jpegheader.h"
+#include "platform/report/jpegturn.h"
 #include "platform/report/placement.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace orl::report {
 
@@ -44,10 +47,61 @@ int standInNumber(const QByteArray& rgb, int width, int height)
     return int(id);
 }
 
+PdfPictureDrawer::PdfPictureDrawer() = default;
+PdfPictureDrawer::~PdfPictureDrawer() = default;
+
 void PdfPictureDrawer::clear()
 {
     byPath_.clear();
     standIns_.clear();
+    turnedFiles_.reset();
+}
+
+QString PdfPictureDrawer::turnedCopy(const QString& path, QImageReader& reader, QSize* size)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    const auto turned = turnJpeg(source.readAll(), reader.transformation());
+    if (!turned)
+        return {};
+    const auto header = readJpegHeader(*turned);
+    if (!header || !embeddableInPdf(*header))
+        return {};
+    if (!turnedFiles_)
+        turnedFiles_ = std::make_unique<QTemporaryDir>();
+    if (!turnedFiles_->isValid())
+        return {};
+    const QString copy = turnedFiles_->filePath(QString("turned%1.jpg").arg(standIns_.size() + 1));
+    QFile out(copy);
+    if (!out.open(QIODevice::WriteOnly) || out.write(*turned) != turned->size() || !out.flush())
+        return {};
+    *size = header->size;
+    return copy;
+}
+
+const PdfPictureDrawer::Placed* PdfPictureDrawer::carried(const QString& path, QImageReader& reader)
+{
+    const auto found = byPath_.constFind(path);
+    if (found != byPath_.constEnd())
+        return &*found;
+    const auto header = readJpegHeaderOfFile(path);
+    if (!header || header->size != reader.size())
+        return nullptr;
+    QString data = path;
+    QSize size = header->size;
+    if (reader.transformation() != QImageIOHandler::TransformationNone) {
+        // The turn writes plain baseline data, so what it gives is checked
+        // instead (an arithmetic-coded photo comes out carriable).
+        data = turnedCopy(path, reader, &size);
+        if (data.isEmpty())
+            return nullptr;
+    } else if (!embeddableInPdf(*header)) {
+        return nullptr;
+    }
+    const int number = int(standIns_.size()) + 1;
+    standIns_[number] = data;
+    return &*byPath_.insert(path, Placed{number, standInImage(number), size});
 }
 
 void PdfPictureDrawer::draw(QPainter& painter, const QRectF& box, const QString& path,
@@ -59,24 +113,18 @@ void PdfPictureDrawer::draw(QPainter& painter, const QRectF& box, const QString&
     // A damaged JPEG's bytes would make the whole file unsound.
     if (shown.isEmpty() || imaging::isDamagedJpeg(path))
         return;
-    const QRectF target = placePicture(QSizeF(shown), box, scaling);
+    const Placed* photo = carried(path, reader);
+    // A turned photo is placed at its trimmed size, so it fills the box as
+    // the upright one would.
+    const QRectF target = placePicture(QSizeF(photo ? photo->size : shown), box, scaling);
 
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const auto header = readJpegHeaderOfFile(path);
-    // An oriented photo would need its turn in the page; it is decoded instead.
-    if (header && embeddableInPdf(*header) && header->size == shown
-        && reader.transformation() == QImageIOHandler::TransformationNone) {
-        auto found = byPath_.find(path);
-        if (found == byPath_.end()) {
-            const int number = int(standIns_.size()) + 1;
-            found = byPath_.insert(path, Placed{number, standInImage(number)});
-            standIns_[number] = path;
-        }
+    if (photo) {
         // Lossless, so the mark survives to be found again.
         painter.setRenderHint(QPainter::LosslessImageRendering);
-        painter.drawImage(target, found->image);
+        painter.drawImage(target, photo->image);
     } else {
         const QImage image = reader.read();
         if (!image.isNull())

@@ -3,8 +3,10 @@
 // into the file byte for byte: the page is painted with a small marked
 // stand-in image, and when the file is finished the stand-in's data is
 // swapped for the photo's own (pdffinish.h). The photo keeps its full
-// resolution and is neither decoded nor compressed again. Other pictures
-// are decoded at full resolution and drawn; a damaged JPEG is not drawn.
+// resolution and is neither decoded nor compressed again. A photo the camera
+// marked as turned or mirrored is turned losslessly first (jpegturn.h) and
+// carried the same way. Other pictures are decoded at full resolution and
+// drawn; a damaged JPEG is not drawn.
 
 #include "platform/report/picturedrawer.h"
 
@@ -12,10 +14,14 @@
 #include <QImage>
 #include <QString>
 #include <map>
+#include <memory>
+
+class QImageReader;
+class QTemporaryDir;
 
 namespace orl::report {
 
-// What replaces each stand-in: its number and the photo's file.
+// What replaces each stand-in: its number and the file of JPEG data to carry.
 using StandIns = std::map<int, QString>;
 
 // The marked stand-in image for a number, and the number a decoded image
@@ -25,6 +31,9 @@ int standInNumber(const QByteArray& rgbPixels, int width, int height);
 
 class PdfPictureDrawer : public PictureDrawer {
 public:
+    PdfPictureDrawer();
+    ~PdfPictureDrawer() override;
+
     void draw(QPainter& painter, const QRectF& box, const QString& path,
               PictureScaling scaling) override;
 
@@ -35,9 +44,15 @@ private:
     struct Placed {
         int number;
         QImage image;  // kept so every use of one photo shares one image in the file
+        QSize size;    // of the carried data, which a lossless turn can trim
     };
+    // The photo as it is carried; null when it must be decoded.
+    const Placed* carried(const QString& path, QImageReader& reader);
+    QString turnedCopy(const QString& path, QImageReader& reader, QSize* size);
+
     QHash<QString, Placed> byPath_;
     StandIns standIns_;
+    std::unique_ptr<QTemporaryDir> turnedFiles_;  // lives until the file is finished
 };
 
 }  // namespace orl::report

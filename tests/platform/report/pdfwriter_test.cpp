@@ -17,6 +17,9 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <jpeglib.h>
+
 namespace orl::report {
 namespace {
 
@@ -339,6 +342,160 @@ TEST_F(PdfFixture, ACameraOrientedPhotoIsPrintedUpright)
     const QImage shown = renderPdfPage(file, 50);
     EXPECT_TRUE(near(shown.pixelColor(25, 25), Qt::red));
     EXPECT_TRUE(near(shown.pixelColor(25, 75), Qt::blue));
+}
+
+// A small photo with a different colour in each corner, whose sides are no
+// multiple of the 16-pixel blocks of its colour data.
+QByteArray oddSizedPhoto(bool progressive = false)
+{
+    QImage image(45, 37, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(40 + x * 4, 30 + y * 5, (x / 8 + y / 8) % 2 ? 200 : 60));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setQuality(95);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return buffer.data();
+}
+
+QImage uprightDecode(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+// The one image of a PDF file of one page filled with `picture`: its line
+// of `pdfimages -list`, split in columns.
+QStringList onlyImageOfPhotoPage(PdfFixture& fixture, const QString& picture, const QString& file)
+{
+    PdfWriter writer;
+    if (writer.setOutput(file) != 0 || !writer.addPage(fixture.page(photoLayout("'" + picture + "'", PictureScaling::Clip)))
+        || !writer.finalise())
+        return {};
+    const QStringList rows = runTool("pdfimages", {"-list", file}).output.split('\n', Qt::SkipEmptyParts).mid(2);
+    return rows.size() == 1 ? rows[0].simplified().split(' ') : QStringList();
+}
+
+// How far two pictures of one size differ: the mean and the largest
+// difference of one colour channel.
+std::pair<double, int> difference(const QImage& a, const QImage& b)
+{
+    long total = 0;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)}) {
+                total += std::abs(d);
+                largest = std::max(largest, std::abs(d));
+            }
+        }
+    }
+    return {double(total) / (3.0 * a.width() * a.height()), largest};
+}
+
+// Every camera orientation is turned without decoding and carried as JPEG
+// data; it shows what the upright decode of the file shows, less the
+// partial blocks the turn moves away from the right or bottom edge.
+TEST_F(PdfFixture, ATurnedOrMirroredPhotoIsTurnedLosslesslyAndCarried)
+{
+    // The 45 x 37 photo loses its 13 right columns or 5 bottom rows where a
+    // turn moves that edge; `offset` is where the carried picture lies in
+    // the upright one.
+    struct Case {
+        int orientation;
+        QSize carried;
+        QPoint offset;
+    } cases[] = {
+        {1, {45, 37}, {0, 0}},  {2, {32, 37}, {13, 0}}, {3, {32, 32}, {13, 5}}, {4, {45, 32}, {0, 5}},
+        {5, {37, 45}, {0, 0}},  {6, {32, 45}, {5, 0}},  {7, {32, 32}, {5, 13}}, {8, {37, 32}, {0, 13}},
+    };
+    const QByteArray photo = oddSizedPhoto();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const QString name = QString("turned%1.jpg").arg(c.orientation);
+        ASSERT_TRUE(orl::test::writeFile(dir.file(name), withExifOrientation(photo, c.orientation)));
+        const QImage upright = uprightDecode(dir.file(name));
+        const QString file = dir.file(QString("turned%1.pdf").arg(c.orientation));
+        const QStringList cols = onlyImageOfPhotoPage(*this, name, file);
+        ASSERT_GT(cols.size(), 10);
+        EXPECT_EQ(cols[8], "jpeg") << "carried, not decoded";
+        ASSERT_EQ(runTool("pdfimages", {"-j", file, dir.file(name + "-out")}).exitCode, 0);
+        const QImage carried = QImage(dir.file(name + "-out-000.jpg")).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(carried.size(), c.carried);
+        // The blocks are the same; only the colour smoothing across a cut
+        // edge differs, in the outermost pixels.
+        const QImage expected = upright.copy(QRect(c.offset, c.carried));
+        EXPECT_LT(difference(carried, expected).first, 1.5);
+        const QRect inner = carried.rect().adjusted(1, 1, -1, -1);
+        const auto [mean, largest] = difference(carried.copy(inner), expected.copy(inner));
+        EXPECT_LT(mean, 1.0);
+        EXPECT_LT(largest, 12);
+
+        // Placed at its own size, it still fills its box: the page colour
+        // shows only around it.
+        const QImage shown = renderPdfPage(file, 50);
+        for (const QPoint inside : {QPoint(53, 53), QPoint(146, 53), QPoint(53, 96), QPoint(146, 96)})
+            EXPECT_FALSE(near(shown.pixelColor(inside), QColor(255, 255, 0))) << inside.x() << "," << inside.y();
+        EXPECT_TRUE(near(shown.pixelColor(45, 75), QColor(255, 255, 0)));
+        EXPECT_TRUE(near(shown.pixelColor(100, 45), QColor(255, 255, 0)));
+    }
+}
+
+// A JPEG whose colour is sampled more finely than its brightness: sound,
+// and decoded by every reader, but no lossless turn takes it.
+QByteArray finerColourThanBrightness(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    info.comp_info[1].h_samp_factor = info.comp_info[1].v_samp_factor = 2;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    free(out);
+    return bytes;
+}
+
+TEST_F(PdfFixture, AnOrientedPhotoNoLosslessTurnTakesIsDecodedUpright)
+{
+    const QString name = "unusual.jpg";
+    ASSERT_TRUE(orl::test::writeFile(dir.file(name),
+                                     withExifOrientation(finerColourThanBrightness(QImage::fromData(oddSizedPhoto())), 6)));
+    const QImage upright = uprightDecode(dir.file(name));
+    ASSERT_EQ(upright.size(), QSize(37, 45)) << "the test photo decodes, turned";
+    const QString file = dir.file("unusual.pdf");
+    const QStringList cols = onlyImageOfPhotoPage(*this, name, file);
+    ASSERT_GT(cols.size(), 10);
+    EXPECT_EQ(cols[3], "37") << "the whole decoded picture, nothing trimmed";
+    EXPECT_EQ(cols[4], "45");
+    ASSERT_EQ(runTool("pdfimages", {"-png", file, dir.file("unusual-out")}).exitCode, 0);
+    const QImage drawn = QImage(dir.file("unusual-out-000.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), upright.size());
+    EXPECT_LT(difference(drawn, upright).first, 8.0) << "drawn again as JPEG, so not exact";
+    EXPECT_GT(difference(drawn, upright.mirrored(true, true)).first, 20.0) << "and upright";
 }
 
 TEST_F(PdfFixture, OtherPicturesAreDrawnFromTheirPixels)
