@@ -135,6 +135,11 @@ void ProductDesigner::buildWindow()
     side_->addTab(gallery_, QStringLiteral("Layouts"));
     panel_ = new themes::ThemePanel(description_.panel, *this, themes::ThemeLinks{}, side_);
     side_->addTab(panel_, QStringLiteral("Themes"));
+    // The theme page starts on the theme table.
+    connect(side_, &QTabWidget::currentChanged, this, [this](int index) {
+        if (side_->widget(index) == panel_ && tables().isOpen(kThemes))
+            tables().select(kThemes);
+    });
     side_->setFixedWidth(430);
 
     auto* projectLabel = new QLabel(QStringLiteral("Project:"), this);
@@ -277,11 +282,13 @@ void ProductDesigner::storeWorkingCopy()
 
 void ProductDesigner::loaddummypics()
 {
-    // Every slot lets go of its picture, so the next load reads each file anew.
+    // Every slot shows the placeholder, so the next load reads each file anew.
+    const auto placeholder = paths().resolve(QStringLiteral("PleaseWait.jpg"));
+    const QString file = placeholder && QFileInfo(*placeholder).isFile() ? *placeholder : QString();
     for (PageFrame* frame : {landscape_, portrait_})
         for (int page = 1; page <= frame->pageCount(); ++page)
             for (designer::PictureSlot* slot : frame->page(page).pictureSlots())
-                slot->setFile(QString());
+                slot->setFile(file);
 }
 
 void ProductDesigner::loadpics()
