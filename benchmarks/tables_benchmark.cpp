@@ -1,19 +1,21 @@
-// The record-table engine on two tables of 10,000 projects, 140,000 rows each,
-// tagged on the project name: the wall-calendar pages (about 40 text and
-// number fields) and the calendar day texts (38 memo fields, a third of them
-// holding a short text).
+// The record-table engine on tables of 1,000, 10,000 and 100,000 projects
+// (14 rows each), tagged on the project name: the wall-calendar pages (about
+// 40 text and number fields) and the calendar day texts (38 memo fields, a
+// third of them holding a short text; up to 10,000 projects, as writing a
+// million memo texts row by row takes minutes).
 #include "platform/tables/session.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace orl::tables;
 
-constexpr int projects = 10000;
 constexpr int pagesPerProject = 14;
 
 Schema wallPages()
@@ -93,26 +95,28 @@ const Kind cdata{dayTexts, dayTextRow, "calname", "mo", "da2"};
 
 void copyTable(const QString& fromBase, const QString& toBase)
 {
-    for (const char* suffix : {".dbf", ".dbt", ".tags"}) {
+    for (const char* suffix : {".dbf", ".dbt", ".tags", ".order"}) {
         QFile::remove(toBase + suffix);
         QFile::copy(fromBase + suffix, toBase + suffix);
     }
 }
 
-// Built once per kind: the full table, and a copy with every third row deleted.
+// Built once per kind and size: the full table, and a copy with every third
+// row deleted.
 struct Fixture {
     QTemporaryDir dir;
     QString full;
     QString thirdDeleted;
+    int projects;
 
-    explicit Fixture(const Kind& kind)
+    Fixture(const Kind& kind, int projectCount) : projects(projectCount)
     {
         const Schema schema = kind.schema();
         full = dir.filePath(schema.name + ".dbf");
         Session::create(full, schema);
         Session session({dir.path()});
         Table& pages = session.open(full);
-        for (int project = 0; project < projects; ++project)
+        for (int project = 0; project < projectCount; ++project)
             for (int month = 0; month < pagesPerProject; ++month)
                 pages.appendValues(kind.row(project, month));
         session.closeAll();
@@ -126,18 +130,18 @@ struct Fixture {
     }
 };
 
-Fixture& fixture(const Kind& kind)
+Fixture& fixture(const Kind& kind, int projects)
 {
-    static Fixture wallBuilt(wall);
-    if (&kind == &wall)
-        return wallBuilt;
-    static Fixture cdataBuilt(cdata);
-    return cdataBuilt;
+    static std::map<std::pair<const Kind*, int>, std::unique_ptr<Fixture>> built;
+    auto& f = built[{&kind, projects}];
+    if (!f)
+        f = std::make_unique<Fixture>(kind, projects);
+    return *f;
 }
 
 void openTable(benchmark::State& state, const Kind& kind)
 {
-    Fixture& f = fixture(kind);
+    Fixture& f = fixture(kind, int(state.range(0)));
     for (auto _ : state) {
         Session session({f.dir.path()});
         benchmark::DoNotOptimize(session.open(f.full).recCount());
@@ -146,14 +150,14 @@ void openTable(benchmark::State& state, const Kind& kind)
 
 void seekProjectAndReadItsRows(benchmark::State& state, const Kind& kind)
 {
-    Fixture& f = fixture(kind);
+    Fixture& f = fixture(kind, int(state.range(0)));
     Session session({f.dir.path()});
     Table& pages = session.open(f.full);
     pages.setOrder(kind.keyField);
     int project = 0;
     for (auto _ : state) {
         const QString name = projectName(project);
-        project = (project + 7919) % projects;
+        project = (project + 7919) % f.projects;
         int rows = 0;
         for (bool found = pages.seek(name); found && !pages.eof() && pages.trimmed(kind.keyField) == name; pages.next()) {
             benchmark::DoNotOptimize(pages.integer(kind.monthField));
@@ -167,7 +171,7 @@ void seekProjectAndReadItsRows(benchmark::State& state, const Kind& kind)
 
 void packThirdDeleted(benchmark::State& state, const Kind& kind)
 {
-    Fixture& f = fixture(kind);
+    Fixture& f = fixture(kind, int(state.range(0)));
     const QString work = f.dir.filePath("packwork.dbf");
     for (auto _ : state) {
         state.PauseTiming();
@@ -178,18 +182,18 @@ void packThirdDeleted(benchmark::State& state, const Kind& kind)
             state.ResumeTiming();
             table.pack();
             state.PauseTiming();
-            if (table.recCount() != projects * pagesPerProject * 2 / 3)
+            if (table.recCount() != f.projects * pagesPerProject * 2 / 3)
                 state.SkipWithError("pack kept the wrong number of rows");
         }
         state.ResumeTiming();
     }
 }
 
-BENCHMARK_CAPTURE(openTable, cwallimages, wall)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(seekProjectAndReadItsRows, cwallimages, wall)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(packThirdDeleted, cwallimages, wall)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(openTable, cdata, cdata)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(seekProjectAndReadItsRows, cdata, cdata)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(packThirdDeleted, cdata, cdata)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(openTable, cwallimages, wall)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK_CAPTURE(seekProjectAndReadItsRows, cwallimages, wall)->Unit(benchmark::kMicrosecond)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK_CAPTURE(packThirdDeleted, cwallimages, wall)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK_CAPTURE(openTable, cdata, cdata)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(seekProjectAndReadItsRows, cdata, cdata)->Unit(benchmark::kMicrosecond)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(packThirdDeleted, cdata, cdata)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1000)->Arg(10000);
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "platform/tables/memofile.h"
 
-#include "platform/tables/recordmap.h"
-
 #include <algorithm>
 #include <QFileInfo>
 #include <QtEndian>
@@ -186,9 +184,12 @@ void MemoFile::visitInFileOrder(const std::vector<std::uint32_t>& blocks,
             visit(i, read(blocks[i]));
         return;
     }
-    RecordMap map;
+    // One window of the file at a time, moved forward as the blocks go up,
+    // so memory stays at the window's size however large the file is.
+    constexpr qint64 kWindow = 4 << 20;
     const qint64 size = file_.size();
-    map.map(file_.descriptor(), size, file_.path());
+    QByteArray window;
+    qint64 windowStart = 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const qint64 offset = qint64(blocks[i]) * blockBytes_;
         if (offset >= size) {
@@ -196,12 +197,21 @@ void MemoFile::visitInFileOrder(const std::vector<std::uint32_t>& blocks,
             continue;
         }
         // As read() does: the text ends at its end mark, a zero byte or the file's end.
-        const char* text = map.data() + offset;
-        const qint64 room = size - offset;
         qint64 length = 0;
-        while (length < room && text[length] != memoEnd && text[length] != '\0')
-            ++length;
-        visit(i, QByteArrayView(text, length));
+        for (;;) {
+            if (offset < windowStart || offset + length >= windowStart + window.size()) {
+                const qint64 from = offset < windowStart || offset >= windowStart + window.size() ? offset : windowStart;
+                window = file_.readAt(from, std::max(kWindow, offset + length - from + kWindow));
+                windowStart = from;
+            }
+            const char* text = window.constData() + (offset - windowStart);
+            const qint64 room = windowStart + window.size() - offset;
+            while (length < room && text[length] != memoEnd && text[length] != '\0')
+                ++length;
+            if (length < room || windowStart + window.size() >= size)
+                break;  // ended, or the file did
+        }
+        visit(i, QByteArrayView(window.constData() + (offset - windowStart), length));
     }
 }
 

@@ -154,3 +154,34 @@ TEST(KeptMemoCheck, AMemoFileCutShortIsToldEvenWhenTheTableIsUnchanged)
 
 }  // namespace
 }  // namespace orl::tables
+
+namespace orl::tables {
+namespace {
+
+TEST(StreamingPack, TextsAcrossTheReadingWindowsComeThroughWhole)
+{
+    // More memo file than one reading window, with a text far larger than
+    // the window among the kept ones.
+    test::TempDir dir;
+    Schema schema;
+    schema.fields = {{"calname", FieldType::Text, 12}, {"da1", FieldType::Memo, 10}};
+    Session::create(dir.file("days.dbf"), schema);
+    Session session{{dir.path()}};
+    Table& days = session.open("days", {}, OpenMode::Exclusive);
+    auto text = [](int row) { return QString(row == 501 ? 5'000'000 : 700 + row % 300, QChar('a' + row % 26)); };
+    for (int row = 0; row < 7000; ++row)
+        days.appendValues({{"calname", QStringLiteral("P%1").arg(row)}, {"da1", row % 7 == 3 ? QString() : text(row)}});
+    for (int recno = 1; recno <= days.recCount(); recno += 2) {
+        days.go(recno);
+        days.markDeleted();
+    }
+    days.pack();
+    ASSERT_EQ(days.recCount(), 3500);
+    int row = 1;
+    for (days.first(); !days.eof(); days.next(), row += 2)
+        ASSERT_EQ(days.text("da1"), row % 7 == 3 ? QString() : text(row)) << "row " << row;
+    EXPECT_EQ(days.damage(), "");
+}
+
+}  // namespace
+}  // namespace orl::tables
