@@ -16,12 +16,14 @@
 #include "platform/ui/clickablelabel.h"
 #include "preview/printannual.h"
 #include "themes/imprintpanel.h"
+#include "themes/themepanel.h"
 #include "themes/previewparts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -203,6 +205,31 @@ TEST_F(AnnualDesigner, ADayNumberPickWritesTheSplitColourIntoTheThemeShown)
     d->dayNumbers().front()->clicked();
     EXPECT_EQ(storedTheme("Black Speckle", "adatpenr").toInt(), 0) << "a cancel stores nothing";
     EXPECT_EQ(services.pendingAnswers(), 0);
+}
+
+TEST_F(AnnualDesigner, AThemeClickedInTheListIsDrawnAndPickedForButTheProjectKeepsItsOwnUntilApplied)
+{
+    auto d = open();
+    auto* panel = d->findChild<themes::ThemePanel*>();
+    auto* list = panel->findChild<QListWidget*>("List1");
+    int soft = -1;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == "Soft Cream")
+            soft = i;
+    ASSERT_GE(soft, 0);
+    list->setCurrentRow(soft);
+    panel->listClick();
+    panel->listLostFocus();
+    d->pickLayout("A2");
+    EXPECT_EQ(row("it_theme"), "Black Speckle") << "a click is a preview";
+    const QColor softDays(storedTheme("Soft Cream", "adatpenr").toInt(), storedTheme("Soft Cream", "adatpeng").toInt(),
+                          storedTheme("Soft Cream", "adatpenb").toInt());
+    EXPECT_EQ(d->dayNumbers().front()->palette().color(QPalette::WindowText), softDays);
+    d->orderCalendar();
+    EXPECT_EQ(last("approval")->values.value(7).toString(), "Soft Cream") << "the theme shown goes to the order";
+    panel->apply();
+    EXPECT_EQ(d->covtheme(), "Soft Cream");
+    EXPECT_EQ(row("it_theme"), "Soft Cream");
 }
 
 TEST_F(AnnualDesigner, PrintStoresTheScreenAndOpensThePreviewWhosePdfCarriesTheSlotPhotos)
