@@ -119,6 +119,11 @@ void changeSpread(benchmark::State& state, bool fresh)
     resetPeakMemory();
     auto screen = openBook();
     QTabBar& tabs = *screen->findChild<QTabBar*>("Pageframe4");
+    if (!fresh)
+        for (int seen = 2; seen <= 18; seen += 2) {
+            emit tabs.tabBarClicked(seen - 1);
+            QApplication::processEvents();
+        }
     int page = 2;
     for (auto _ : state) {
         state.PauseTiming();
