@@ -232,13 +232,16 @@ TEST(ShippedLayoutShapes, BackCoversPrintEveryTextOfTheirDesign)
     const std::pair<const char*, QStringList> designs[] = {
         {"phonedirectory", directory},
         {"backcovertext", {"HEADER1", "COLUMN0"}},
-        {"backcover3column", {"COLUMN1", "COLUMN2", "COLUMN3"}},
     };
     for (const auto& [name, fields] : designs) {
         const LayoutDescription d = shipped(name);
         for (const QString& field : fields)
             EXPECT_EQ(expressions(d, "DAYS\\." + field).size(), 1) << name << ": " << field.toStdString();
     }
+    // The three columns print each as its heading line and the text below it.
+    for (const char* column : {"COLUMN1", "COLUMN2", "COLUMN3"})
+        EXPECT_EQ(expressions(shipped("backcover3column"), QString("(HEADLINE|BODYTEXT)\\(DAYS\\.%1\\)").arg(column)).size(), 2)
+            << column;
 }
 
 // The objects a layout keeps as its file holds them, on purpose.

@@ -132,9 +132,9 @@ TEST_F(PrintedPages, EveryCalendarPageMeetsThePrintShopsChecks)
 {
     QStringList layouts;
     for (const QString& name : shippedLayouts())
-        if (name.startsWith("wall") || name.startsWith("cdcalendar") || name.startsWith("annual"))
+        if (!name.startsWith("book") && !name.startsWith("card") && !name.startsWith("poster"))
             layouts << name;
-    ASSERT_EQ(layouts.size(), 40);
+    ASSERT_EQ(layouts.size(), 43);
 
     for (const QString& name : layouts) {
         SCOPED_TRACE(name.toStdString());

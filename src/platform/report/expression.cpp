@@ -1,6 +1,7 @@
 #include "platform/report/expression.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <cmath>
 #include <vector>
 
@@ -325,6 +326,20 @@ private:
             const bool equal = isNumber(args[0]) ? args[0].toDouble() == args[1].toDouble()
                                                  : args[0].toString().trimmed() == args[1].toString().trimmed();
             return equal ? args[2] : args[3];
+        }
+        if (name == QLatin1String("HEADLINE") || name == QLatin1String("BODYTEXT")) {
+            need(1, 1);
+            if (!isText(args[0]))
+                throw QStringLiteral("%1 needs a text").arg(name);
+            // A text of several lines is headed by its first line; a text of
+            // one line has no heading and is all body.
+            static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+            const QString text = args[0].toString().trimmed();
+            const auto found = lineBreak.match(text);
+            const bool headed = found.hasMatch() && !text.mid(found.capturedEnd()).trimmed().isEmpty();
+            if (name == QLatin1String("HEADLINE"))
+                return headed ? text.left(found.capturedStart()).trimmed() : QString();
+            return headed ? text.mid(found.capturedEnd()) : text;
         }
         if (name == QLatin1String("CHR")) {
             need(1, 1);

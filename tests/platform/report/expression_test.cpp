@@ -65,6 +65,11 @@ TEST_F(ExpressionFixture, EvaluatesTheLanguageOfTheLayouts)
         {"IFEQUAL(2, 1, 'same', 'other')", "other"},
         {"IFEQUAL(' March ', 'March', 1, 2)", 1.0},       // texts compare without their padding
         {"ifequal('march', 'March', 1, 2)", 2.0},         // letter case counts
+        {"HEADLINE('Spring' + CHR(13) + 'Plant the seeds.')", "Spring"},
+        {"BODYTEXT('Spring' + CHR(13) + 'Plant' + CHR(13) + 'Water')", "Plant\rWater"},
+        {"HEADLINE('One paragraph only')", ""},               // no heading without more lines
+        {"BODYTEXT('One paragraph only')", "One paragraph only"},
+        {"HEADLINE('Spring' + CHR(13) + '   ')", ""},
     };
     for (const Good& c : cases) {
         const Evaluation result = eval(c.expression);
@@ -99,6 +104,7 @@ TEST_F(ExpressionFixture, ReportsWhatIsWrongInsteadOfAValue)
         {"CHR('13')", "CHR needs a character code from 1 to 255"},
         {"IFBLANK('', 'a')", "IFBLANK takes 3 arguments"},
         {"IFBLANK(5, 'a', 'b')", "IFBLANK tests a text"},
+        {"HEADLINE(5)", "HEADLINE needs a text"},
         {"IFBLANK('', 'a', SCREEN.nosuch)", "the screen has no value \"nosuch\""},
         {"IFEQUAL(1, 1, 'a')", "IFEQUAL takes 4 arguments"},
         {"IFEQUAL(1, '1', 'a', 'b')", "IFEQUAL compares two numbers or two texts"},
