@@ -1,25 +1,13 @@
 #include "calendar/sidelist.h"
 
-#include "calendar/daytext.h"
 #include "calendar/gregorian.h"
 #include "calendar/hosttables.h"
+#include "calendar/routines.h"
 #include "platform/tables/table.h"
 
 #include <QDate>
 
 namespace orl::calendar {
-
-namespace {
-
-QString sideLine(const QDate& date, const QString& description)
-{
-    return QStringLiteral("%1/%2 ")
-               .arg(date.month(), 2, 10, QLatin1Char('0'))
-               .arg(date.day(), 2, 10, QLatin1Char('0'))
-           + trimBlanks(description) + QChar(13);
-}
-
-}  // namespace
 
 QString monthSideList(tables::Session& tables, int year, int month)
 {
@@ -32,12 +20,14 @@ QString monthSideList(tables::Session& tables, int year, int month)
     forEachStoredRow(tables, QStringLiteral("holidays"), [&](const tables::Table& row) {
         const QDate date = row.date(QStringLiteral("hdate"));
         if (inShownMonth(date))
-            list += sideLine(date, storedText(row, QStringLiteral("hdesc")));
+            list += dayListLine(date, storedText(row, QStringLiteral("hdesc")));
     });
+    // Every ticked entry takes part, whatever its set: the designers tick all
+    // the rows of a set together.
     forEachStoredRow(tables, QStringLiteral("dateset"), [&](const tables::Table& row) {
         const QDate date = row.date(QStringLiteral("ds_date"));
         if (row.logical(QStringLiteral("ds_checked")) && inShownMonth(date))
-            list += sideLine(date, storedText(row, QStringLiteral("ds_desc")));
+            list += dayListLine(date, storedText(row, QStringLiteral("ds_desc")));
     });
     return list;
 }

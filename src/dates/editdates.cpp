@@ -6,7 +6,7 @@
 #include "dates/earlieredition.h"
 #include "dates/fieldboxes.h"
 #include "dates/screenparts.h"
-#include "dates/sidelist.h"
+#include "calendar/sidelist.h"
 #include "platform/paths/settings.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
@@ -240,7 +240,7 @@ void editdates::setDayTextVisible(int cell, bool visible) { edits_.at(size_t(cel
 
 void editdates::loadholidays()
 {
-    sideList_ = holidayAndDateSetList(tables(), month_.startyear, month_.pickedmonthnumber);
+    sideList_ = calendar::monthSideList(tables(), month_.startyear, month_.pickedmonthnumber);
     sideListBox_->setPlainText(QString(sideList_).replace(QChar(13), QChar(10)));
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/services.h"
 #include "platform/ui/sitepages.h"
 #include "shell/basecontrols.h"
+#include "shell/monthgrid.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -22,7 +23,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTabBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -30,9 +30,6 @@ namespace orl::daypictures {
 
 namespace {
 
-const QStringList kTabCaptions{"Jan", "Feb", "Mar", "Apr", "May", "June",
-                               "July", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const QStringList kWeekdays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 constexpr int kWhite = 0xFFFFFF;
 
 bool isMonth(int month) { return calendar::isCalendarMonth(month); }
@@ -66,7 +63,7 @@ editdaypics::editdaypics(const ui::Context& context, const QVariantList& values,
     openTables();
     ctx_.pickedmonthnumber = smonth_;
     if (tablesReady_ && isMonth(smonth_)) {
-        monthTabs_->setCurrentIndex(smonth_ - 1);
+        monthTabs_->selectQuietly(smonth_);
         showMonth(smonth_);
     }
     refresh();
@@ -94,16 +91,10 @@ void editdaypics::openTables()
 
 void editdaypics::buildControls()
 {
-    monthTabs_ = new QTabBar(this);
+    monthTabs_ = new shell::MonthTabStrip(shell::monthTabCaptions("June", "July"), this);
     monthTabs_->setObjectName("Pageframe8");
-    monthTabs_->setExpanding(false);
-    for (const QString& caption : kTabCaptions)
-        monthTabs_->addTab(caption);
-    connect(monthTabs_, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0) {
-            showMonth(index + 1);
-            return;
-        }
+    connect(monthTabs_, &shell::MonthTabStrip::monthChosen, this, [this](int month) { showMonth(month); });
+    connect(monthTabs_, &shell::MonthTabStrip::stripClicked, this, [this] {
         // The strip outside the tabs shows the month again, in the year it has.
         if (!isMonth(smonth_))
             return;
@@ -129,47 +120,24 @@ QWidget* editdaypics::buildGrid()
 {
     auto* page = new QWidget(this);
     page->setObjectName("Pageframe7");
-    page->setAutoFillBackground(true);
-    page->setStyleSheet("#Pageframe7 { background: white; border: 1px solid #9aa4b0; }"
-                        " QFrame[dayCell=\"true\"] { border: 1px solid #c6ccd4; }");
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(6, 6, 6, 6);
-    grid->setSpacing(2);
-    for (int day = 0; day < 7; ++day) {
-        auto* heading = new shell::slabel(kWeekdays.at(day), page);
-        heading->setObjectName(QStringLiteral("Slabel%1").arg(day + 1));
-        heading->setAlignment(Qt::AlignCenter);
-        QFont font = heading->font();
-        font.setBold(true);
-        heading->setFont(font);
-        grid->addWidget(heading, 0, day);
-        grid->setColumnStretch(day, 1);
-    }
-    for (int cell = 1; cell <= 38; ++cell) {
-        auto* frame = new QFrame(page);
-        frame->setProperty("dayCell", true);
-        auto* box = new QVBoxLayout(frame);
-        box->setContentsMargins(2, 2, 2, 2);
-        box->setSpacing(1);
-        auto* number = new shell::stext(frame);
-        number->setObjectName(QStringLiteral("sday%1").arg(cell));
-        number->setFixedWidth(34);
-        number->setFrame(false);
-        box->addWidget(number, 0, Qt::AlignLeft);
-        dayBoxes_[cell - 1] = number;
-        if (cell <= kPictureCells) {
-            auto* picture = new DayCell(cell, frame);
+    auto* frame = new QVBoxLayout(page);
+    frame->setContentsMargins(6, 6, 6, 6);
+    auto* grid = new shell::MonthGrid(
+        [this](int cell, QWidget* parent) -> QWidget* {
+            if (cell > kPictureCells)
+                return new QWidget(parent);  // grid cell 38 takes no picture
+            auto* picture = new DayCell(cell, parent);
             connect(picture, &DayCell::clicked, this, [this, cell] { pickCell(cell); });
             connect(picture, &DayCell::rightClicked, this, [this, cell] { removeCell(cell); });
-            box->addWidget(picture, 1);
             cells_[cell - 1] = picture;
-        } else {
-            box->addStretch(1);
-        }
-        grid->addWidget(frame, 1 + (cell - 1) / 7, (cell - 1) % 7);
-    }
-    for (int row = 1; row <= 6; ++row)
-        grid->setRowStretch(row, 1);
+            return picture;
+        },
+        page);
+    for (int day = 1; day <= 7; ++day)
+        grid->heading(day)->setObjectName(QStringLiteral("Slabel%1").arg(day));
+    for (int cell = 1; cell <= shell::MonthGrid::kCells; ++cell)
+        dayBoxes_[cell - 1] = grid->dayNumber(cell);
+    frame->addWidget(grid);
     return page;
 }
 
@@ -236,7 +204,7 @@ void editdaypics::showMonth(int month)
         return;
     ctx_.pickedmonthnumber = month;
     smonth_ = month;
-    monthTabs_->setCurrentIndex(month - 1);
+    monthTabs_->selectQuietly(month);
     findstartyear();
     calendar::clearthecal(*this);
     loadlistbox();

@@ -14,11 +14,11 @@
 #include <array>
 #include <memory>
 
-class QTabBar;
 class QPlainTextEdit;
 class QLineEdit;
 
 namespace orl::shell {
+class MonthTabStrip;
 class stext;
 }
 
@@ -86,7 +86,7 @@ private:
     bool pickSaved_ = false;
     bool initialactivate_ = true;
 
-    QTabBar* monthTabs_ = nullptr;
+    shell::MonthTabStrip* monthTabs_ = nullptr;
     std::array<shell::stext*, 38> dayBoxes_{};
     std::array<DayCell*, kPictureCells> cells_{};
     QPlainTextEdit* yourDates_ = nullptr;

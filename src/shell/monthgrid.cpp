@@ -54,6 +54,7 @@ MonthGrid::MonthGrid(const ContentFactory& makeContent, QWidget* parent) : QWidg
         bold.setBold(true);
         heading->setFont(bold);
         grid->addWidget(heading, 0, column);
+        headings_.at(size_t(column)) = heading;
         grid->setColumnStretch(column, 1);
     }
     for (int cell = 1; cell <= kCells; ++cell) {

@@ -45,11 +45,14 @@ public:
 
     MonthGrid(const ContentFactory& makeContent, QWidget* parent = nullptr);
 
+    // Columns 1 (Sunday) to 7.
+    slabel* heading(int column) const { return headings_.at(size_t(column - 1)); }
     // Cells 1 to 38.
     stext* dayNumber(int cell) const { return numbers_.at(size_t(cell - 1)); }
     QWidget* content(int cell) const { return contents_.at(size_t(cell - 1)); }
 
 private:
+    std::array<slabel*, 7> headings_{};
     std::array<stext*, kCells> numbers_{};
     std::array<QWidget*, kCells> contents_{};
 };
