@@ -2,7 +2,6 @@
 // and taken sideways, against the time to decode that photo once; and a twelve-page calendar in one file.
 // "peak_MB" is the process's peak resident memory during the benchmark.
 #include "benchmarksupport.h"
-#include "platform/report/jpegturn.h"
 #include "platform/report/layoutsource.h"
 #include "platform/report/page.h"
 #include "platform/report/pdfwriter.h"
@@ -73,20 +72,6 @@ void decodePhoto(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["peak_MB"] = peakMemoryMB();
-}
-
-// The lossless turn of the sideways photo alone.
-void turnPhoto(benchmark::State& state)
-{
-    QFile file(photoFile(true));
-    file.open(QIODevice::ReadOnly);
-    const QByteArray jpeg = file.readAll();
-    for (auto _ : state) {
-        const auto turned = turnJpeg(jpeg, QImageIOHandler::TransformationRotate90);
-        if (!turned)
-            state.SkipWithError("the photo did not turn");
-        benchmark::DoNotOptimize(turned);
-    }
 }
 
 // An 11.29 x 8.79 inch page; the photo fills its left half.
@@ -218,6 +203,5 @@ BENCHMARK_CAPTURE(writePhotoPage, carried, false)
     ->Name("report/pdf_page_24MP_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(writePhotoPage, sideways, true)
     ->Name("report/pdf_page_24MP_sideways_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(turnPhoto)->Name("report/turn_24MP_jpeg_losslessly")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(writeTwelveMonths)->Name("report/pdf_twelve_month_calendar")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(writeTwelvePhotoPages)->Name("report/pdf_twelve_photo_pages")->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,13 +2,12 @@
 
 #include "platform/imaging/jpegintegrity.h"
 #include "platform/report/jpegheader.h"
-#include "platform/report/jpegturn.h"
 #include "platform/report/placement.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QTemporaryDir>
+#include <QTransform>
 
 namespace orl::report {
 
@@ -23,6 +22,26 @@ QRgb pixelAt(const QByteArray& rgb, int index)
     return (QRgb(p[0]) << 16) | (QRgb(p[1]) << 8) | QRgb(p[2]);
 }
 }  // namespace
+
+QTransform orientationPlacement(QSize stored, QImageIOHandler::Transformations turn, const QRectF& target)
+{
+    const qreal w = stored.width();
+    const qreal h = stored.height();
+    // As QImage applies it: mirror and flip first, then a quarter turn
+    // clockwise.
+    QTransform t(turn.testFlag(QImageIOHandler::TransformationMirror) ? -1 : 1, 0, 0,
+                 turn.testFlag(QImageIOHandler::TransformationFlip) ? -1 : 1,
+                 turn.testFlag(QImageIOHandler::TransformationMirror) ? w : 0,
+                 turn.testFlag(QImageIOHandler::TransformationFlip) ? h : 0);
+    QSizeF shown(w, h);
+    if (turn.testFlag(QImageIOHandler::TransformationRotate90)) {
+        t *= QTransform(0, 1, -1, 0, h, 0);  // (x, y) -> (h - y, x)
+        shown.transpose();
+    }
+    t *= QTransform::fromScale(target.width() / shown.width(), target.height() / shown.height());
+    t *= QTransform::fromTranslate(target.left(), target.top());
+    return t;
+}
 
 QImage standInImage(int number)
 {
@@ -54,30 +73,6 @@ void PdfPictureDrawer::clear()
 {
     byPath_.clear();
     standIns_.clear();
-    turnedFiles_.reset();
-}
-
-QString PdfPictureDrawer::turnedCopy(const QString& path, QImageReader& reader, QSize* size)
-{
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return {};
-    const auto turned = turnJpeg(source.readAll(), reader.transformation());
-    if (!turned)
-        return {};
-    const auto header = readJpegHeader(*turned);
-    if (!header || !embeddableInPdf(*header))
-        return {};
-    if (!turnedFiles_)
-        turnedFiles_ = std::make_unique<QTemporaryDir>();
-    if (!turnedFiles_->isValid())
-        return {};
-    const QString copy = turnedFiles_->filePath(QString("turned%1.jpg").arg(standIns_.size() + 1));
-    QFile out(copy);
-    if (!out.open(QIODevice::WriteOnly) || out.write(*turned) != turned->size() || !out.flush())
-        return {};
-    *size = header->size;
-    return copy;
 }
 
 const PdfPictureDrawer::Placed* PdfPictureDrawer::carried(const QString& path, QImageReader& reader)
@@ -88,20 +83,11 @@ const PdfPictureDrawer::Placed* PdfPictureDrawer::carried(const QString& path, Q
     const auto header = readJpegHeaderOfFile(path);
     if (!header || header->size != reader.size())
         return nullptr;
-    QString data = path;
-    QSize size = header->size;
-    if (reader.transformation() != QImageIOHandler::TransformationNone) {
-        // The turn writes plain baseline data, so what it gives is checked
-        // instead (an arithmetic-coded photo comes out carriable).
-        data = turnedCopy(path, reader, &size);
-        if (data.isEmpty())
-            return nullptr;
-    } else if (!embeddableInPdf(*header)) {
+    if (!embeddableInPdf(*header))
         return nullptr;
-    }
     const int number = int(standIns_.size()) + 1;
-    standIns_[number] = data;
-    return &*byPath_.insert(path, Placed{number, standInImage(number), size});
+    standIns_[number] = path;
+    return &*byPath_.insert(path, Placed{number, standInImage(number), header->size});
 }
 
 void PdfPictureDrawer::draw(QPainter& painter, const QRectF& box, const QString& path,
@@ -114,9 +100,7 @@ void PdfPictureDrawer::draw(QPainter& painter, const QRectF& box, const QString&
     if (shown.isEmpty() || imaging::isDamagedJpeg(path))
         return;
     const Placed* photo = carried(path, reader);
-    // A turned photo is placed at its trimmed size, so it fills the box as
-    // the upright one would.
-    const QRectF target = placePicture(QSizeF(photo ? photo->size : shown), box, scaling);
+    const QRectF target = placePicture(QSizeF(shown), box, scaling);
 
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
@@ -124,7 +108,10 @@ void PdfPictureDrawer::draw(QPainter& painter, const QRectF& box, const QString&
     if (photo) {
         // Lossless, so the mark survives to be found again.
         painter.setRenderHint(QPainter::LosslessImageRendering);
-        painter.drawImage(target, photo->image);
+        // The data stays as the camera stored it; the image's placement
+        // turns or mirrors it.
+        painter.setTransform(orientationPlacement(photo->size, reader.transformation(), target), true);
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(photo->size)), photo->image);
     } else {
         const QImage image = reader.read();
         if (!image.isNull())

@@ -4,20 +4,20 @@
 // stand-in image, and when the file is finished the stand-in's data is
 // swapped for the photo's own (pdffinish.h). The photo keeps its full
 // resolution and is neither decoded nor compressed again. A photo the camera
-// marked as turned or mirrored is turned losslessly first (jpegturn.h) and
-// carried the same way. Other pictures are decoded at full resolution and
+// marked as turned or mirrored is carried the same way, as stored: the
+// image's placement on the page turns it. Other pictures are decoded at full resolution and
 // drawn; a damaged JPEG is not drawn.
 
 #include "platform/report/picturedrawer.h"
 
 #include <QHash>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QString>
 #include <map>
-#include <memory>
 
 class QImageReader;
-class QTemporaryDir;
+class QTransform;
 
 namespace orl::report {
 
@@ -28,6 +28,10 @@ using StandIns = std::map<int, QString>;
 // carries (-1 when it is no stand-in). Three bytes per pixel, RGB.
 QImage standInImage(int number);
 int standInNumber(const QByteArray& rgbPixels, int width, int height);
+
+// Maps a picture stored `stored` in size onto `target` the way `turn` shows
+// it (as a reader that applies the camera's orientation would).
+QTransform orientationPlacement(QSize stored, QImageIOHandler::Transformations turn, const QRectF& target);
 
 class PdfPictureDrawer : public PictureDrawer {
 public:
@@ -44,15 +48,13 @@ private:
     struct Placed {
         int number;
         QImage image;  // kept so every use of one photo shares one image in the file
-        QSize size;    // of the carried data, which a lossless turn can trim
+        QSize size;    // as stored, before the camera's orientation
     };
     // The photo as it is carried; null when it must be decoded.
     const Placed* carried(const QString& path, QImageReader& reader);
-    QString turnedCopy(const QString& path, QImageReader& reader, QSize* size);
 
     QHash<QString, Placed> byPath_;
     StandIns standIns_;
-    std::unique_ptr<QTemporaryDir> turnedFiles_;  // lives until the file is finished
 };
 
 }  // namespace orl::report

@@ -399,57 +399,56 @@ std::pair<double, int> difference(const QImage& a, const QImage& b)
     return {double(total) / (3.0 * a.width() * a.height()), largest};
 }
 
-// Every camera orientation is turned without decoding and carried as JPEG
-// data; it shows what the upright decode of the file shows, less the
-// partial blocks the turn moves away from the right or bottom edge.
-TEST_F(PdfFixture, ATurnedOrMirroredPhotoIsTurnedLosslesslyAndCarried)
+// Every camera orientation is carried as the file's own bytes, the image's
+// placement turning it: the page shows what the upright decode shows, whole.
+TEST_F(PdfFixture, ATurnedOrMirroredPhotoIsCarriedAsStoredAndTurnedByItsPlacement)
 {
-    // The 45 x 37 photo loses its 13 right columns or 5 bottom rows where a
-    // turn moves that edge; `offset` is where the carried picture lies in
-    // the upright one.
-    struct Case {
-        int orientation;
-        QSize carried;
-        QPoint offset;
-    } cases[] = {
-        {1, {45, 37}, {0, 0}},  {2, {32, 37}, {13, 0}}, {3, {32, 32}, {13, 5}}, {4, {45, 32}, {0, 5}},
-        {5, {37, 45}, {0, 0}},  {6, {32, 45}, {5, 0}},  {7, {32, 32}, {5, 13}}, {8, {37, 32}, {0, 13}},
-    };
     const QByteArray photo = oddSizedPhoto();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.orientation);
-        const QString name = QString("turned%1.jpg").arg(c.orientation);
-        ASSERT_TRUE(orl::test::writeFile(dir.file(name), withExifOrientation(photo, c.orientation)));
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const QString name = QString("turned%1.jpg").arg(orientation);
+        const QByteArray stored = withExifOrientation(photo, orientation);
+        ASSERT_TRUE(orl::test::writeFile(dir.file(name), stored));
         const QImage upright = uprightDecode(dir.file(name));
-        const QString file = dir.file(QString("turned%1.pdf").arg(c.orientation));
-        const QStringList cols = onlyImageOfPhotoPage(*this, name, file);
-        ASSERT_GT(cols.size(), 10);
-        EXPECT_EQ(cols[8], "jpeg") << "carried, not decoded";
-        ASSERT_EQ(runTool("pdfimages", {"-j", file, dir.file(name + "-out")}).exitCode, 0);
-        const QImage carried = QImage(dir.file(name + "-out-000.jpg")).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(carried.size(), c.carried);
-        // The blocks are the same; only the colour smoothing across a cut
-        // edge differs, in the outermost pixels.
-        const QImage expected = upright.copy(QRect(c.offset, c.carried));
-        EXPECT_LT(difference(carried, expected).first, 1.5);
-        const QRect inner = carried.rect().adjusted(1, 1, -1, -1);
-        const auto [mean, largest] = difference(carried.copy(inner), expected.copy(inner));
-        EXPECT_LT(mean, 1.0);
-        EXPECT_LT(largest, 12);
+        ASSERT_EQ(upright.size(), orientation >= 5 ? QSize(37, 45) : QSize(45, 37));
 
-        // Placed at its own size, it still fills its box: the page colour
-        // shows only around it.
-        const QImage shown = renderPdfPage(file, 50);
-        for (const QPoint inside : {QPoint(53, 53), QPoint(146, 53), QPoint(53, 96), QPoint(146, 96)})
-            EXPECT_FALSE(near(shown.pixelColor(inside), QColor(255, 255, 0))) << inside.x() << "," << inside.y();
-        EXPECT_TRUE(near(shown.pixelColor(45, 75), QColor(255, 255, 0)));
-        EXPECT_TRUE(near(shown.pixelColor(100, 45), QColor(255, 255, 0)));
+        // A box of the upright photo's shape, one page pixel per photo
+        // pixel at 10 dots an inch.
+        const QString file = dir.file(QString("turned%1.pdf").arg(orientation));
+        PdfWriter writer;
+        ASSERT_EQ(writer.setOutput(file), 0);
+        const Layout layout = layoutOf(QSize(80000, 80000), {
+            rectangle(QRect(0, 0, 80000, 80000), QColor(255, 255, 0)),
+            picture(QRect(10000, 10000, upright.width() * 1000, upright.height() * 1000),
+                    "'" + name + "'", PictureScaling::Stretch),
+        });
+        ASSERT_TRUE(writer.addPage(page(layout)));
+        ASSERT_TRUE(writer.finalise()) << writer.lastError().toStdString();
+
+        const QStringList rows = runTool("pdfimages", {"-list", file}).output.split('\n', Qt::SkipEmptyParts).mid(2);
+        ASSERT_EQ(rows.size(), 1);
+        const QStringList cols = rows[0].simplified().split(' ');
+        EXPECT_EQ(cols[8], "jpeg") << "carried, not decoded";
+        EXPECT_EQ(cols[3], "45") << "as stored, nothing trimmed";
+        EXPECT_EQ(cols[4], "37");
+        ASSERT_EQ(runTool("pdfimages", {"-j", file, dir.file(name + "-out")}).exitCode, 0);
+        QFile carried(dir.file(name + "-out-000.jpg"));
+        ASSERT_TRUE(carried.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(carried.readAll() == stored) << "the file's bytes, unchanged";
+
+        const QImage shown = renderPdfPage(file, 10).convertToFormat(QImage::Format_RGB32)
+                                 .copy(QRect(QPoint(10, 10), upright.size()));
+        // The page's resampling blurs the smallest detail even upright.
+        EXPECT_LT(difference(shown, upright).first, 8.0);
+        // Any other orientation of it would be far off.
+        EXPECT_GT(difference(shown, upright.mirrored(true, true)).first, 20.0);
+        EXPECT_TRUE(near(renderPdfPage(file, 10).pixelColor(10 + upright.width() + 1, 10), QColor(255, 255, 0)));
     }
 }
 
-// A JPEG whose colour is sampled more finely than its brightness: sound,
-// and decoded by every reader, but no lossless turn takes it.
-QByteArray finerColourThanBrightness(const QImage& picture)
+// An arithmetic-coded JPEG: sound, but a kind of data no PDF reader is
+// bound to decode.
+QByteArray arithmeticCoded(const QImage& picture)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     jpeg_compress_struct info{};
@@ -465,8 +464,7 @@ QByteArray finerColourThanBrightness(const QImage& picture)
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 95, TRUE);
-    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
-    info.comp_info[1].h_samp_factor = info.comp_info[1].v_samp_factor = 2;
+    info.arith_code = TRUE;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
@@ -479,11 +477,11 @@ QByteArray finerColourThanBrightness(const QImage& picture)
     return bytes;
 }
 
-TEST_F(PdfFixture, AnOrientedPhotoNoLosslessTurnTakesIsDecodedUpright)
+TEST_F(PdfFixture, AnOrientedPhotoThatCannotBeCarriedIsDecodedUpright)
 {
     const QString name = "unusual.jpg";
     ASSERT_TRUE(orl::test::writeFile(dir.file(name),
-                                     withExifOrientation(finerColourThanBrightness(QImage::fromData(oddSizedPhoto())), 6)));
+                                     withExifOrientation(arithmeticCoded(QImage::fromData(oddSizedPhoto())), 6)));
     const QImage upright = uprightDecode(dir.file(name));
     ASSERT_EQ(upright.size(), QSize(37, 45)) << "the test photo decodes, turned";
     const QString file = dir.file("unusual.pdf");
