@@ -8,6 +8,7 @@
 
 #include "orderfixture.h"
 #include "order/approval.h"
+#include "pictures/picturedialog.h"
 #include "shell/picalendar2.h"
 #include "shell/projectkinds.h"
 
@@ -54,6 +55,19 @@ protected:
         return pressOn([] { return static_cast<QWidget*>(shown<W>()); }, buttonName);
     }
     Step pressOn(std::function<QWidget*()> screen, const QString& buttonName);
+    // Runs `act` on the visible designer W once no picture dialog is up.
+    template <typename W>
+    Step onDesigner(std::function<void(W&)> act)
+    {
+        return [this, act] {
+            W* screen = shown<W>();
+            if (!screen || shown<pictures::PictureDialog>())
+                return false;
+            reached << screen->metaObject()->className();
+            act(*screen);
+            return true;
+        };
+    }
     Step agree();
     // Send on the project's order screen, then closes the designer.
     Step sendAndClose(const QString& project, const QString& orderNumber);

@@ -3,9 +3,14 @@
 
 #include "buyerroad.h"
 
+#include "calendar/hosttables.h"
 #include "order/upload2.h"
 #include "pictures/picturedialog.h"
 #include "platform/paths/pdfnames.h"
+#include "annual/cdcase.h"
+#include "annual/picalendarannual.h"
+#include "platform/tables/englishmonths.h"
+#include "platform/tables/table.h"
 #include "wall/picalendarwall.h"
 
 #include <QTreeWidget>
@@ -26,28 +31,38 @@ protected:
     {
         return {
             nameTheProject(project),
-            [this] {
-                auto* wall = shown<wall::picalendarwall>();
-                if (!wall)
-                    return false;
-                reached << "picalendarwall";
-                startMonth = wall->smonth();
-                wall->pickLayout("A3");
+            onDesigner<wall::picalendarwall>([this](wall::picalendarwall& wall) {
+                startMonth = wall.smonth();
+                wall.pickLayout("A3");
                 pickerWillHand({1192, 1588});
-                wall->clickSlot(1);
-                return true;
-            },
+                wall.clickSlot(1);
+            }),
             savePictureIn(),
-            [this] {
+            onDesigner<wall::picalendarwall>([](wall::picalendarwall& wall) {
                 // A rear cover of text, so the order has its back cover too.
-                auto* wall = shown<wall::picalendarwall>();
-                if (!wall || shown<pictures::PictureDialog>())
-                    return false;
-                wall->clickPageTab(13);
-                wall->chooseBackKind(4);
-                return true;
-            },
+                wall.clickPageTab(13);
+                wall.chooseBackKind(4);
+            }),
             press<wall::picalendarwall>("Order"),
+            agree(),
+            sendAndClose(project, orderNumber),
+        };
+    }
+
+    // A one-page calendar designer: a layout, a photo in slot 1, Order.
+    template <typename Designer>
+    std::vector<Step> calendarRoad(const QString& project, const QString& layout, QSize photo,
+                                   const QString& orderNumber)
+    {
+        return {
+            nameTheProject(project),
+            onDesigner<Designer>([this, layout, photo](Designer& d) {
+                d.pickLayout(layout);
+                pickerWillHand(photo);
+                d.clickSlot(1);
+            }),
+            savePictureIn(),
+            press<Designer>("orderButton"),
             agree(),
             sendAndClose(project, orderNumber),
         };
@@ -66,6 +81,17 @@ protected:
         expectSentAndSound(files, "812.88 x 632.88 pts");
     }
 
+    // The start month the new-project dialog stored for a CD-case project.
+    int cdStartMonth()
+    {
+        tables::Table& rows = calendar::hostTable(*session, "ccdcaseimages");
+        rows.clearFilter();
+        rows.first();
+        const int month = tables::monthNumberOfEnglishName(rows.text("it_stmonth"));
+        session->closeAll();
+        return month;
+    }
+
     int startMonth = 0;
 };
 
@@ -78,6 +104,29 @@ TEST_F(Road, WallCalendar)
     // The photo picked in the picture dialog is on the page it was put on.
     const QString photoPage = startMonth == 1 ? "acover" : paths::wallPhotoPart(startMonth);
     EXPECT_FALSE(pdfImages(pdfFolder() + "/" + photoPage + ".Family.Pdf").empty()) << photoPage.toStdString();
+}
+
+TEST_F(Road, AnnualCalendar)
+{
+    travel("createAnnual", calendarRoad<annual::picalendarannual>("Year", "A1", {1588, 1188}, "200200"));
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    expectSentAndSound({{"annual.Year.Pdf", "200200.Year.annual_907.pdf"}}, "792 x 1224 pts");
+    EXPECT_FALSE(pdfImages(pdfFolder() + "/annual.Year.Pdf").empty());
+}
+
+TEST_F(Road, CdCaseCalendar)
+{
+    travel("createCdCase", calendarRoad<annual::cdcase>("Disc", "A1", {1324, 916}, "300300"));
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    std::map<QString, QString> files;
+    for (int m = 1; m <= 12; ++m) {
+        const QString letter = paths::rotationLetter(m, cdStartMonth());
+        files[paths::cdMonthCardPart(m) + ".Disc.Pdf"] =
+            remoteCalendarName("300300", "Disc", letter, paths::cdMonthCardRemotePart(m));
+        files[paths::cdBackTextPart(m) + ".Disc.Pdf"] =
+            remoteCalendarName("300300", "Disc", letter, paths::cdBackTextPart(m));
+    }
+    expectSentAndSound(files, "344.664 x 398.664 pts");
 }
 
 }  // namespace
