@@ -147,7 +147,9 @@ BuyerRoad::Step BuyerRoad::pressOn(std::function<QWidget*()> screen, const QStri
         if (!button || !button->isEnabled())
             return false;
         reached << QString("%1.%2").arg(on->metaObject()->className(), buttonName);
-        button->click();
+        // Some designers open the next screen modally: pressed from the
+        // event loop, so the road goes on inside that screen's loop.
+        QTimer::singleShot(0, button, [button] { button->click(); });
         return true;
     };
 }

@@ -4,6 +4,12 @@
 #include "buyerroad.h"
 
 #include "calendar/hosttables.h"
+#include "card/card.h"
+#include "card/pageframe.h"
+#include "card/poster.h"
+#include "card/productlayouts.h"
+#include "designer/layoutpage.h"
+#include "designer/pictureslot.h"
 #include "order/upload2.h"
 #include "pictures/picturedialog.h"
 #include "platform/paths/pdfnames.h"
@@ -81,6 +87,34 @@ protected:
         expectSentAndSound(files, "812.88 x 632.88 pts");
     }
 
+    // A card or poster designer: its first picture slot of the layout the
+    // new-project dialog chose, a photo of that slot's shape, then Order.
+    template <typename Designer>
+    std::vector<Step> productRoad(const QString& project, const card::Product& product, const QString& orderNumber)
+    {
+        return {
+            nameTheProject(project),
+            onDesigner<Designer>([this, &product](Designer& d) {
+                const card::ProductLayout* layout = product.find(d.stylepick());
+                ASSERT_NE(layout, nullptr) << d.stylepick().toStdString();
+                card::PageFrame& frame = layout->portrait ? d.portraitPages() : d.landscapePages();
+                const auto pictureSlots = frame.page(layout->page).pictureSlots();
+                ASSERT_FALSE(pictureSlots.empty());
+                designer::PictureSlot* slot = pictureSlots.front();
+                // A photo of the slot's own shape fills it without a crop.
+                const QSize shape = slot->size();
+                const int side = 1588;
+                const int other = side * std::min(shape.width(), shape.height()) / std::max(shape.width(), shape.height());
+                pickerWillHand(shape.height() > shape.width() ? QSize(other, side) : QSize(side, other));
+                emit slot->clicked(slot->number());
+            }),
+            savePictureIn(),
+            press<Designer>("Command6"),
+            agree(),
+            sendAndClose(project, orderNumber),
+        };
+    }
+
     // The start month the new-project dialog stored for a CD-case project.
     int cdStartMonth()
     {
@@ -127,6 +161,22 @@ TEST_F(Road, CdCaseCalendar)
             remoteCalendarName("300300", "Disc", letter, paths::cdBackTextPart(m));
     }
     expectSentAndSound(files, "344.664 x 398.664 pts");
+}
+
+TEST_F(Road, PhotoCard)
+{
+    travel("createCard", productRoad<card::card>("Greeting", card::cardProduct(), "400400"));
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    expectSentAndSound({{"Greeting.card.Pdf", "400400.Greeting.card_907.pdf"}}, "507.6 x 363.6 pts");
+    EXPECT_FALSE(pdfImages(pdfFolder() + "/Greeting.card.Pdf").empty());
+}
+
+TEST_F(Road, Poster)
+{
+    travel("createPoster", productRoad<card::poster>("Wide", card::posterProduct(), "500500"));
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    expectSentAndSound({{"Wide.poster.Pdf", "500500.Wide.poster_907.pdf"}}, "1288.8 x 856.8 pts");
+    EXPECT_FALSE(pdfImages(pdfFolder() + "/Wide.poster.Pdf").empty());
 }
 
 }  // namespace
