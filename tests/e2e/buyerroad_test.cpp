@@ -3,6 +3,8 @@
 
 #include "buyerroad.h"
 
+#include "book/book.h"
+#include "book/pagearea.h"
 #include "calendar/hosttables.h"
 #include "card/card.h"
 #include "card/pageframe.h"
@@ -177,6 +179,49 @@ TEST_F(Road, Poster)
     EXPECT_EQ(services.messageTexts(), QStringList());
     expectSentAndSound({{"Wide.poster.Pdf", "500500.Wide.poster_907.pdf"}}, "1288.8 x 856.8 pts");
     EXPECT_FALSE(pdfImages(pdfFolder() + "/Wide.poster.Pdf").empty());
+}
+
+TEST_F(Road, OpenFromTheListReopensTheSavedProject)
+{
+    travel("createPoster", productRoad<card::poster>("Wide", card::posterProduct(), "500500"));
+    auto* list = launcher->findChild<QTreeWidget*>("projectList");
+    ASSERT_NE(list, nullptr);
+    const auto items = list->findItems("Wide", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << "the new project is in the launcher's list";
+    list->setCurrentItem(items.front());
+    items.front()->setSelected(true);
+    QString opened;
+    travel("openButton", {onDesigner<card::poster>([&opened](card::poster& d) {
+        opened = d.openingValue(0).toString();
+        d.close();
+    })});
+    EXPECT_EQ(opened, "Wide");
+}
+
+TEST_F(Road, PhotoBook)
+{
+    travel("createBook", {
+        nameTheProject("Trip"),
+        onDesigner<book::book>([this](book::book& b) {
+            // The left page of the first spread after the cover, slot 1.
+            b.selectTab(3);
+            book::BookPageArea& left = b.area(book::Side::Left);
+            const QSize shape = left.layoutPage(left.shownLayoutPage()).slot(1)->size();
+            pickerWillHand(shape.height() > shape.width() ? QSize(1188, 1588) : QSize(1588, 1188));
+            b.pickPicture(book::Side::Left, 1);
+        }),
+        savePictureIn(),
+        press<book::book>("orderBookButton"),
+        agree(),
+        sendAndClose("Trip", "600600"),
+    });
+    EXPECT_EQ(services.messageTexts(), QStringList());
+    std::map<QString, QString> files;
+    for (int page = 1; page <= 20; ++page) {
+        const QString kind = paths::bookPageKind(page);
+        files["Trip." + kind + ".Pdf"] = "600600.Trip." + kind + "_907.pdf";
+    }
+    expectSentAndSound(files, "792 x 612 pts (letter)");
 }
 
 }  // namespace
