@@ -223,21 +223,10 @@ void CalendarDesigner::pickDayColour()
 
 void CalendarDesigner::openApproval(const QString& caltype, int month, int year)
 {
-    if (!openers_.approval) {
-        tell("Ordering is not part of this version yet.", ui::Icon::Information);
-        return;
-    }
     const QString theme = hasCurrentTheme() ? tables().table(themes::kThemeTable).trimmed("themename") : QString();
     const QVariantList values{calname(), QString(), QString(), workingCopy().stylepick, month, year,
                               caltype,   theme,     QString(), QStringLiteral("1")};
-    std::unique_ptr<ui::Screen> approval = openers_.approval(context(), values, this);
-    if (!approval)
-        return;
-    // Modeless beside the designer; the designer is active again when it closes.
-    ui::Screen* shown = approval.release();
-    shown->setAttribute(Qt::WA_DeleteOnClose);
-    connect(shown, &ui::Screen::closed, this, [this] { activate(); });
-    shown->showModeless();
+    openNeighbourModeless(openers_.approval, values, "approval screen");
 }
 
 }  // namespace orl::annual

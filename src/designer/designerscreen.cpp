@@ -44,6 +44,29 @@ void DesignerScreen::openNeighbour(const shell::ScreenFactory& opener, const QVa
         openChild(*screen);
 }
 
+void DesignerScreen::openNeighbourModeless(const shell::ScreenFactory& opener, const QVariantList& values,
+                                           const QString& what)
+{
+    if (!opener) {
+        tell(QStringLiteral("The %1 is not part of this version yet.").arg(what), ui::Icon::Information);
+        return;
+    }
+    std::unique_ptr<ui::Screen> made = opener(context(), values, this);
+    if (!made)
+        return;
+    ui::Screen* screen = made.release();
+    connect(screen, &ui::Screen::closed, screen, &QObject::deleteLater);
+    // Queued, as after a picture dialog: the closing screen's own code runs first.
+    connect(screen, &ui::Screen::closed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            activateWindow();
+            activate();
+        });
+    });
+    connect(this, &ui::Screen::closed, screen, &QWidget::close);
+    screen->showModeless();
+}
+
 bool DesignerScreen::guarded(const std::function<void()>& work)
 {
     try {

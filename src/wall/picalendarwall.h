@@ -142,7 +142,6 @@ private:
     void writeTicksBack();
     QString currentThemeName();
     void selectTab(int page);
-    void openModeless(const shell::ScreenFactory& opener, const QVariantList& values, const QString& what);
 
     WallLinks links_;
     int smonth_ = 0;

@@ -20,7 +20,6 @@
 
 #include <QFile>
 #include <QTabWidget>
-#include <QTimer>
 
 namespace orl::wall {
 
@@ -117,34 +116,12 @@ QString picalendarwall::currentThemeName()
     return themes ? themes->trimmed("themename") : QString();
 }
 
-void picalendarwall::openModeless(const shell::ScreenFactory& opener, const QVariantList& values, const QString& what)
-{
-    if (!opener) {
-        tell(QStringLiteral("The %1 is not part of this version yet.").arg(what), ui::Icon::Information);
-        return;
-    }
-    std::unique_ptr<ui::Screen> made = opener(context(), values, this);
-    if (!made)
-        return;
-    ui::Screen* screen = made.release();
-    connect(screen, &ui::Screen::closed, screen, &QObject::deleteLater);
-    connect(screen, &ui::Screen::closed, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            activateWindow();
-            activate();
-        });
-    });
-    connect(this, &ui::Screen::closed, screen, &QWidget::close);
-    screen->setWindowFlag(Qt::WindowStaysOnTopHint);
-    screen->showModeless();
-}
-
 void picalendarwall::order()
 {
     writeTicksBack();
     caltype_ = QStringLiteral("Wall");
     guarded([&] { savepics(); });
-    openModeless(links_.screens.approval,
+    openNeighbourModeless(links_.screens.approval,
                  {calname(), workingCopy().pageStyle(kCover), backcoverstyle_, workingCopy().stylepick, smonth_,
                   startyear_, caltype_, currentThemeName(), sbackstyle_, QStringLiteral("1")},
                  "approval screen");
