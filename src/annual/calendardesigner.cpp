@@ -1,6 +1,8 @@
 #include "annual/calendardesigner.h"
 
 #include "annual/thumbnailpicker.h"
+#include "designer/captionbox.h"
+#include "platform/report/hinttexts.h"
 #include "platform/tables/compare.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
@@ -177,7 +179,7 @@ void CalendarDesigner::addCaptionBox(QLineEdit* box)
 {
     box->setObjectName("Text1");
     box->setMaxLength(kCaptionLength);
-    box->setPlaceholderText("Caption");
+    designer::setHint(box, report::hint::shortCaption);
     captions_.push_back(box);
     connect(box, &QLineEdit::textEdited, this, [this, box] {
         workingCopy().mycaption = box->text();
@@ -190,8 +192,7 @@ void CalendarDesigner::addCaptionBox(QLineEdit* box)
 void CalendarDesigner::showCaption()
 {
     for (QLineEdit* box : captions_)
-        if (box->text() != workingCopy().mycaption)
-            box->setText(workingCopy().mycaption);
+        designer::showStored(box, workingCopy().mycaption);
 }
 
 void CalendarDesigner::editCurrentTheme()

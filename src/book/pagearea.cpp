@@ -2,9 +2,11 @@
 
 #include "book/booklayouts.h"
 #include "book/captiontext.h"
+#include "designer/captionbox.h"
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
 #include "platform/paths/paths.h"
+#include "platform/report/hinttexts.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -46,6 +48,8 @@ BookPageArea::BookPageArea(Side side, const paths::Paths& paths, int widthPixels
         designer::LayoutPage::Options options{pixelsPerInch_, captionNames(), designer::Fit::Stretch};
         options.multiLineTexts = true;
         options.ownGround = true;
+        for (const QString& name : options.editableTexts)
+            options.hints.insert(name, report::hint::caption);
         auto* page = new designer::LayoutPage(description, options, this);
         page->setObjectName(QStringLiteral("%1Page%2").arg(sideName).arg(n));
         page->setAutoFillBackground(false);
@@ -113,9 +117,7 @@ void BookPageArea::setCaptions(const Captions& captions)
 {
     filling_ = true;
     for (const Box& b : boxes_) {
-        const QString shown = shownCaption(captions[b.number - 1]);
-        if (b.edit->toPlainText() != shown)
-            b.edit->setPlainText(shown);
+        designer::showStored(b.edit, shownCaption(captions[b.number - 1]));
         b.edit->document()->setModified(false);
     }
     filling_ = false;

@@ -2,6 +2,7 @@
 
 #include "card/layoutgallery.h"
 #include "designer/pagepart.h"
+#include "platform/report/hinttexts.h"
 #include "platform/tables/table.h"
 #include "themes/themefields.h"
 
@@ -27,8 +28,8 @@ const DesignerDescription& cardDescription()
         QStringLiteral("Create Photo Cards"),
         QStringLiteral("Photo Card"),
         themes::Designer::Card,
-        {{{QStringLiteral("title"), QStringLiteral("Edit2")}, QStringLiteral("headertext"), tf::cardTitle, true},
-         {{QStringLiteral("message"), QStringLiteral("Edit1")}, QStringLiteral("messagetex"), tf::cardMessage, true}},
+        {{{QStringLiteral("title"), QStringLiteral("Edit2"), report::hint::title}, QStringLiteral("headertext"), tf::cardTitle, true},
+         {{QStringLiteral("message"), QStringLiteral("Edit1"), report::hint::message}, QStringLiteral("messagetex"), tf::cardMessage, true}},
         QStringLiteral("messagebox"),
         &cardGallery,
         110,

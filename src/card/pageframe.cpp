@@ -29,8 +29,10 @@ PageFrame::PageFrame(const paths::Paths& paths, const Setup& setup, QWidget* par
 
     designer::LayoutPage::Options options;
     options.pixelsPerInch = setup.pixelsPerInch;
-    for (const PageText& t : setup.texts)
+    for (const PageText& t : setup.texts) {
         options.editableTexts << t.layoutName;
+        options.hints.insert(t.layoutName.toLower(), t.hint);
+    }
     options.multiLineTexts = true;
     options.ownGround = true;
     options.leftOut = kDrawnByTheScreen;

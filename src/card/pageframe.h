@@ -29,6 +29,7 @@ namespace orl::card {
 struct PageText {
     QString layoutName;  // name= in the description: title, message, caption
     QString objectName;  // Edit2, Edit1
+    QString hint;        // greyed in the empty box
 };
 
 class PageFrame : public QWidget {

@@ -2,6 +2,7 @@
 
 #include "card/layoutgallery.h"
 #include "designer/pagepart.h"
+#include "platform/report/hinttexts.h"
 #include "themes/themefields.h"
 
 namespace orl::card {
@@ -28,7 +29,7 @@ const DesignerDescription& posterDescription()
         QStringLiteral("Create Photo Posters"),
         QStringLiteral("Poster"),
         themes::Designer::Poster,
-        {{{QStringLiteral("caption"), QStringLiteral("Edit1")}, QStringLiteral("headertext"), tf::posterText, false}},
+        {{{QStringLiteral("caption"), QStringLiteral("Edit1"), report::hint::caption}, QStringLiteral("headertext"), tf::posterText, false}},
         QString(),
         &posterGallery,
         44,

@@ -4,6 +4,7 @@
 #include "card/focusrule.h"
 #include "card/layoutgallery.h"
 #include "card/productoutput.h"
+#include "designer/captionbox.h"
 #include "designer/layoutpage.h"
 #include "designer/pagepart.h"
 #include "designer/samplepage.h"
@@ -321,7 +322,7 @@ void ProductDesigner::writeText(const DesignerText& text, QPlainTextEdit* box)
         return;
     tables::Table& row = projectRow();
     const QString typed = box->toPlainText();
-    if (row.text(text.field).trimmed() != typed.trimmed())
+    if (designer::differsFromStored(typed, row.text(text.field)))
         row.replace(text.field, typed);
 }
 
@@ -340,7 +341,7 @@ void ProductDesigner::reloadTexts(const ProductLayout& layout)
     const tables::Table& row = projectRow();
     for (const DesignerText& text : description_.texts)
         if (QPlainTextEdit* box = frameOf(layout).box(layout.page, text.box.layoutName))
-            box->setPlainText(row.text(text.field).trimmed());
+            designer::showStored(box, row.text(text.field).trimmed());
 }
 
 // --- the layout switch and the theme ------------------------------------------

@@ -1,5 +1,7 @@
 #include "designer/layoutpage.h"
 
+#include "designer/captionbox.h"
+
 #include "platform/paths/paths.h"
 #include "platform/report/page.h"
 #include "platform/report/picturedrawer.h"
@@ -96,6 +98,7 @@ LayoutPage::LayoutPage(std::shared_ptr<const report::LayoutDescription> descript
         }
         box->setGeometry(toPixels(source->object.geometry));
         box->setFont(font);
+        setHint(box, options_.hints.value(name.toLower()));
         boxes_.emplace_back(name, box);
     }
     overlay_ = new PageOverlay(this);

@@ -10,6 +10,7 @@
 #include "platform/report/layoutsource.h"
 #include "platform/report/screenvalues.h"
 
+#include <QHash>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -46,6 +47,8 @@ public:
         // Objects (by name=) left out of the drawn page, for the designer
         // shows them with widgets of its own.
         QStringList leftOut;
+        // The grey hint of an edit box while nothing is typed, by name=.
+        QHash<QString, QString> hints;
     };
 
     LayoutPage(std::shared_ptr<const report::LayoutDescription> description, const Options& options,

@@ -1,14 +1,17 @@
 #pragma once
 // The card and book styles the new-project dialogs offer, as data.
 
+#include "platform/report/hinttexts.h"
+
 #include <QString>
 #include <vector>
 
 namespace orl::shell {
 
-inline const QString kTitlePlaceholder = "Type Title Here";
-inline const QString kMessagePlaceholder = "Type Message Here";
-inline const QString kCaptionPlaceholder = "Type Caption Here";
+// A new project's rows hold the hints where the user has written nothing.
+inline const QString& kTitlePlaceholder = report::hint::title;
+inline const QString& kMessagePlaceholder = report::hint::message;
+inline const QString& kCaptionPlaceholder = report::hint::caption;
 
 struct CardStyle {
     QString caption;  // the option button's caption

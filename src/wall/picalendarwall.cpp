@@ -1,9 +1,11 @@
 #include "wall/picalendarwall.h"
 
+#include "designer/captionbox.h"
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
 #include "designer/samplepage.h"
 #include "designer/ticklists.h"
+#include "platform/report/hinttexts.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
 #include "themes/themepanel.h"
@@ -121,8 +123,9 @@ QWidget* picalendarwall::buildPageArea()
         auto* holder = new QWidget(frame_);
         designer::LayoutPage* page = nullptr;
         try {
-            page = new designer::LayoutPage(designer::layoutDescription(paths(), entry.description),
-                                            {kPagePixelsPerInch, {"caption"}, designer::Fit::Stretch}, holder);
+            designer::LayoutPage::Options options{kPagePixelsPerInch, {"caption"}, designer::Fit::Stretch};
+            options.hints.insert("caption", report::hint::shortCaption);
+            page = new designer::LayoutPage(designer::layoutDescription(paths(), entry.description), options, holder);
         } catch (const std::exception& e) {
             tell(QString::fromStdString(e.what()), ui::Icon::Stop);
             auto blank = std::make_shared<report::LayoutDescription>();
@@ -136,7 +139,6 @@ QWidget* picalendarwall::buildPageArea()
         if (QLineEdit* caption = page->textBox("caption")) {
             caption->setObjectName("Text1");
             caption->setMaxLength(120);
-            caption->setPlaceholderText("Caption");
             connect(caption, &QLineEdit::textEdited, this, [this](const QString& text) {
                 workingCopy().mycaption = text;
                 showCaption();

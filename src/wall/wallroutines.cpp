@@ -1,6 +1,7 @@
 // The wall designer's opening, its page switches, its store and refresh
 // routines and what they show.
 
+#include "designer/captionbox.h"
 #include "designer/layoutpage.h"
 #include "designer/samplepage.h"
 #include "designer/ticklists.h"
@@ -241,8 +242,8 @@ void picalendarwall::designitpage1()
 void picalendarwall::showCaption()
 {
     for (designer::LayoutPage* page : layoutPages_)
-        if (QLineEdit* box = page->textBox("caption"); box && box->text() != workingCopy().mycaption)
-            box->setText(workingCopy().mycaption);
+        if (QLineEdit* box = page->textBox("caption"))
+            designer::showStored(box, workingCopy().mycaption);
 }
 
 void picalendarwall::showStartMonth()

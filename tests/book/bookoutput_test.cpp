@@ -5,6 +5,8 @@
 #include "bookfixture.h"
 
 #include "book/pagearea.h"
+#include "designer/windowinput.h"
+#include "platform/report/hinttexts.h"
 #include "platform/report/items.h"
 #include "platform/report/layoutfile.h"
 #include "themes/themepanel.h"
@@ -96,6 +98,40 @@ TEST_F(BookOutputTest, CreatePdfWritesTheCurrentPageAsTheScreenShowsIt)
     }
     EXPECT_FALSE(QFileInfo::exists(pdf(0)));
     EXPECT_EQ(QDir(paths.pdfDir()).entryList(QDir::Files).size(), 3);
+}
+
+// A new book's captions hold "Type Caption Here": the boxes show it as their
+// grey hint, typing (real keys through the window) replaces it, the rows
+// keep it while nothing is typed, and no page prints it.
+TEST_F(BookOutputTest, ANewBooksCaptionHintIsReplacedByTypingKeptInTheRowAndNeverPrinted)
+{
+    setPage("Trip", 4, {{"layout", "B4"}});
+    open("Trip");
+    clickTab(4);
+    const Side side = sideOf(4);
+    for (int k = 1; k <= 3; ++k) {
+        QPlainTextEdit* box = captionBox(side, k);
+        ASSERT_NE(box, nullptr) << k;
+        EXPECT_EQ(box->toPlainText(), "") << k;
+        EXPECT_EQ(box->placeholderText(), report::hint::caption) << k;
+    }
+    screen->createPdf();
+    EXPECT_FALSE(pdfText(4).contains("Type")) << pdfText(4).toStdString();
+
+    QPlainTextEdit* first = captionBox(side, 1);
+    designer::test::showForInput(first);
+    designer::test::clickOn(first);
+    designer::test::typeKeys(first, "SUMMER 2027");
+    EXPECT_EQ(first->toPlainText(), "SUMMER 2027");
+    designer::test::clickOn(captionBox(side, 2));  // in and out of the second, typing nothing
+    designer::test::clickOn(first);
+    screen->createPdf();
+    EXPECT_TRUE(pdfText(4).contains("SUMMER 2027")) << pdfText(4).toStdString();
+    EXPECT_FALSE(pdfText(4).contains("Type")) << pdfText(4).toStdString();
+    screen->close();
+    EXPECT_EQ(pageField("Trip", 4, "caption1"), "SUMMER 2027");
+    EXPECT_EQ(pageField("Trip", 4, "caption2"), report::hint::caption);
+    EXPECT_EQ(pageField("Trip", 4, "caption3"), report::hint::caption);
 }
 
 TEST_F(BookOutputTest, CreatePdfStylesThePageWithItsStoredThemeAndLeavesTheListUnfiltered)

@@ -199,7 +199,8 @@ TEST_F(CardDesigner, TextsTypedOnOnePageShowOnEveryOtherAndReachTheRow)
 {
     makeCard("Ann", "A1");
     auto d = openCard("Ann");
-    EXPECT_EQ(shownBox(*d, "title")->toPlainText(), "Type Title Here");
+    EXPECT_EQ(shownBox(*d, "title")->toPlainText(), "");
+    EXPECT_EQ(shownBox(*d, "title")->placeholderText(), "Type Title Here");
     shownBox(*d, "title")->setPlainText("Happy Birthday!");
     focus(shownBox(*d, "title"), QEvent::FocusOut);
     EXPECT_EQ(rowField("ccard", "Ann", "headertext"), "Happy Birthday!");

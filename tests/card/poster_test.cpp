@@ -89,7 +89,8 @@ TEST_F(PosterDesigner, ACaptionTypedIsThereWhenThePosterOpensAgain)
     makePoster("Lake", "A3");
     auto d = openPoster("Lake");
     d->chooseLayout("A6");
-    EXPECT_EQ(caption(*d)->toPlainText(), "Type Caption Here");
+    EXPECT_EQ(caption(*d)->toPlainText(), "");
+    EXPECT_EQ(caption(*d)->placeholderText(), "Type Caption Here");
     caption(*d)->setPlainText("Summer at the Lake");
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(caption(*d), &out);

@@ -1,5 +1,7 @@
 #include "platform/report/items.h"
 
+#include "platform/report/hinttexts.h"
+
 namespace orl::report {
 
 std::unique_ptr<PageItem> makeItem(const LayoutObject& object, const ItemSources& sources)
@@ -8,8 +10,9 @@ std::unique_ptr<PageItem> makeItem(const LayoutObject& object, const ItemSources
     case ObjectKind::Label:
         return std::make_unique<TextItem>(object, object.expr);
     case ObjectKind::Field:
+        // A hint left in a row is nothing the user wrote: it prints as blank.
         if (auto text = sources.evaluate(object))
-            return std::make_unique<TextItem>(object, *text);
+            return std::make_unique<TextItem>(object, hint::withoutHint(*text));
         return nullptr;
     case ObjectKind::Line:
         return std::make_unique<LineItem>(object);

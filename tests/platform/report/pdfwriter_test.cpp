@@ -1,5 +1,6 @@
 #include "platform/report/pdfwriter.h"
 
+#include "platform/report/hinttexts.h"
 #include "platform/report/page.h"
 #include "platform/report/problems.h"
 #include "platform/ui/scriptedservices.h"
@@ -141,6 +142,36 @@ TEST_F(PdfFixture, SeveralRunsGoIntoOneFileAndTheirTextCanBeExtracted)
         const QStringList cols = row.simplified().split(' ');
         ASSERT_GE(cols.size(), 5);
         EXPECT_EQ(cols[cols.size() - 5], "yes") << "embedded: " << row.toStdString();
+    }
+}
+
+// A hint a new project's row holds is nothing the user wrote: the field
+// prints as blank, while a label that says the same words is the layout's own.
+TEST_F(PdfFixture, AFieldThatHoldsAHintPrintsAsBlank)
+{
+    const struct {
+        QString stored;
+        bool printed;
+    } cases[] = {
+        {hint::caption, false},
+        {hint::title + "     ", false},
+        {hint::message, false},
+        {"Type Caption Here at the lake", true},
+        {"Summer 2027", true},
+    };
+    for (const auto& c : cases) {
+        tables.set("cbook.caption1", c.stored);
+        PdfWriter writer;
+        const QString file = dir.file("hint.pdf");
+        ASSERT_EQ(writer.setOutput(file, "PDF"), PdfWriter::kOpened);
+        ASSERT_TRUE(writer.addPage(page(layoutOf(QSize(85000, 110000), {
+            field(QRect(5000, 5000, 70000, 5000), "CBOOK.CAPTION1", 14),
+            label(QRect(5000, 20000, 70000, 5000), "Caption", 14),
+        }))));
+        ASSERT_TRUE(writer.finalise());
+        const QString text = pdfText(file);
+        EXPECT_EQ(text.contains(c.stored.trimmed()), c.printed) << text.toStdString();
+        EXPECT_TRUE(text.contains("Caption")) << "the label prints";
     }
 }
 

@@ -1,0 +1,44 @@
+#include "designer/captionbox.h"
+
+#include "platform/report/hinttexts.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace orl::designer {
+
+void setHint(QWidget* box, const QString& hint)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setPlaceholderText(hint);
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(box))
+        area->setPlaceholderText(hint);
+}
+
+void showStored(QWidget* box, const QString& stored)
+{
+    const QString shown = report::hint::withoutHint(stored);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        if (line->text() != shown)
+            line->setText(shown);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(box)) {
+        if (area->toPlainText() != shown)
+            area->setPlainText(shown);
+    }
+}
+
+QString typedText(const QWidget* box)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (auto* area = qobject_cast<const QPlainTextEdit*>(box))
+        return area->toPlainText();
+    return {};
+}
+
+bool differsFromStored(const QString& typed, const QString& stored)
+{
+    return report::hint::withoutHint(stored).trimmed() != typed.trimmed();
+}
+
+}  // namespace orl::designer
