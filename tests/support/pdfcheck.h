@@ -1,6 +1,7 @@
 #pragma once
-// Every PDF file a test makes is checked with qpdf as it is finished; a
-// file qpdf finds fault with fails the test that wrote it.
+// Every PDF file a test makes is checked as it is finished, with qpdf, and
+// with pdffonts for a subset tag on every embedded font; a file found at
+// fault fails the test that wrote it.
 
 namespace orl::test {
 

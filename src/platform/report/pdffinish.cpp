@@ -4,6 +4,7 @@
 #include "platform/report/pdffinish.h"
 
 #include "platform/report/jpegheader.h"
+#include "platform/report/pdffinishfonts.h"
 
 #include <QFile>
 #include <qpdf/Buffer.hh>
@@ -123,6 +124,7 @@ bool finishPdf(const QString& input, const QString& output, const std::vector<Pa
         pdf.processFile(QFile::encodeName(input).constData());
         setPageBoxes(pdf, pageBoxes);
         replaceStandIns(pdf, standIns);
+        tagFontSubsets(pdf);
         QPDFWriter writer(pdf, QFile::encodeName(output).constData());
         if (protection.any()) {
             const QByteArray user = protection.userPassword.toUtf8();

@@ -1,9 +1,9 @@
 #pragma once
 // The last step of a PDF file, done with libqpdf: each page gets its exact
 // size with its corner at the origin (Qt rounds the page box to whole
-// points), a page that carries bleed its TrimBox and BleedBox, the stand-in images are
-// given their photos' own JPEG data, and the file is encrypted (AES-256)
-// when it has passwords.
+// points), a page that carries bleed its TrimBox and BleedBox, the stand-in
+// images are given their photos' own JPEG data, the font subsets their
+// tagged names, and the file is encrypted (AES-256) when it has passwords.
 
 #include "platform/report/pdfpictures.h"
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <jpeglib.h>
 
 namespace orl::report {
@@ -173,6 +174,45 @@ TEST_F(PdfFixture, AFieldThatHoldsAHintPrintsAsBlank)
         EXPECT_EQ(text.contains(c.stored.trimmed()), c.printed) << text.toStdString();
         EXPECT_TRUE(text.contains("Caption")) << "the label prints";
     }
+}
+
+// Qt embeds subsets of the fonts; a subset's name carries a six-letter tag,
+// the same in the font, its descendant and its descriptor.
+TEST_F(PdfFixture, EmbeddedFontSubsetsAreNamedWithTheirSubsetTags)
+{
+    auto write = [&](const QString& name, const QString& dayText) {
+        const QString file = dir.file(name);
+        PdfWriter writer;
+        EXPECT_EQ(writer.setOutput(file, "PDF"), 0);
+        tables.set("phonenumbers.sedit5", dayText);
+        EXPECT_TRUE(writer.addPage(textPage("Heading")));
+        EXPECT_TRUE(writer.finalise()) << writer.lastError().toStdString();
+        return file;
+    };
+    auto namesIn = [&](const QString& file) {
+        const QString open = file + ".qdf";
+        runTool("qpdf", {"--qdf", "--object-streams=disable", file, open});
+        QFile raw(open);
+        EXPECT_TRUE(raw.open(QIODevice::ReadOnly));
+        static const QRegularExpression named(QStringLiteral("/(?:BaseFont|FontName) /(\\S+)"));
+        QStringList names;
+        for (auto it = named.globalMatch(QString::fromLatin1(raw.readAll())); it.hasNext();)
+            names << it.next().captured(1);
+        return names;
+    };
+    const QStringList first = namesIn(write("first.pdf", "Dentist"));
+    const QStringList again = namesIn(write("again.pdf", "Dentist"));
+    ASSERT_FALSE(first.isEmpty());
+    static const QRegularExpression tagged(QStringLiteral("^([A-Z]{6})\\+[A-Za-z]"));
+    std::set<QString> tags;
+    for (const QString& name : first) {
+        const auto m = tagged.match(name);
+        EXPECT_TRUE(m.hasMatch()) << name.toStdString();
+        tags.insert(m.captured(1));
+    }
+    EXPECT_EQ(tags.size(), 1u) << "one face: its font, descendant and descriptor share a tag, "
+                               << first.join(' ').toStdString();
+    EXPECT_EQ(again, first) << "the same file is named the same each time";
 }
 
 TEST_F(PdfFixture, APasswordProtectedFileOpensWithItsPasswordOnly)
