@@ -20,6 +20,15 @@ QString projectFile(const QString& project, const QString& kind)
     return orderFileName(paths::projectFileName(project, kind));
 }
 
+// The PDF writer works in ".<file>.XXXXXX" beside its file; a run that was
+// killed leaves it there.
+bool isWritersTemporaryOf(const QString& entry, const QSet<QString>& wanted)
+{
+    if (!entry.startsWith(u'.') || entry.size() < 9 || entry[entry.size() - 7] != u'.')
+        return false;
+    return wanted.contains(entry.mid(1, entry.size() - 8).toLower());
+}
+
 }  // namespace
 
 QString orderFileName(const QString& localName)
@@ -75,7 +84,7 @@ QString removeOrderFiles(const QString& pdfFolder, const QStringList& names)
         wanted.insert(name.toLower());
     const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& entry : entries) {
-        if (!wanted.contains(entry.toLower()))
+        if (!wanted.contains(entry.toLower()) && !isWritersTemporaryOf(entry, wanted))
             continue;
         if (!QFile::remove(folder.filePath(entry)))
             return entry;

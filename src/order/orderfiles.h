@@ -20,7 +20,8 @@ QString orderFileName(const QString& localName);
 QStringList orderFileSet(OrderKind kind, const QString& project);
 
 // Deletes the files of `names` from `pdfFolder`, letter case ignored, so no
-// file of an earlier Send is left to be sent. Returns the name of a file that
+// file of an earlier Send is left to be sent, and the hidden work files a
+// Send that was killed while writing one of them left. Returns the name of a file that
 // could not be deleted, empty when all are gone.
 QString removeOrderFiles(const QString& pdfFolder, const QStringList& names);
 

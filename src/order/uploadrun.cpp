@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 #include <memory>
 
@@ -44,6 +45,7 @@ UploadOutcome UploadRun::run(const ftp::Account& account)
 
     // A failed login shows itself in the sends, which try to connect again.
     runCall_([&] { client_.connect(account); });
+    removeLeftovers();
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (localPaths[i].isEmpty())
             continue;
@@ -61,6 +63,25 @@ UploadOutcome UploadRun::run(const ftp::Account& account)
     }
     runCall_([&] { client_.close(); });
     return {UploadEnd::Finished, -1};
+}
+
+void UploadRun::removeLeftovers()
+{
+    QStringList names;
+    bool listed = false;
+    runCall_([&] { listed = client_.list(names); });
+    if (!listed)
+        return;  // the sends say whether the server is there
+    QSet<QString> ours;
+    for (const UploadEntry& entry : entries_)
+        ours.insert(entry.remoteName);
+    for (const QString& name : names) {
+        const QString standsFor = ftp::finalNameOfTemporary(name);
+        if (standsFor.isEmpty())
+            continue;
+        if (ours.contains(standsFor) || (!orderPrefix_.isEmpty() && standsFor.startsWith(orderPrefix_)))
+            runCall_([&] { client_.remove(name); });
+    }
 }
 
 UploadOutcome UploadRun::stop(const UploadOutcome& outcome, bool connected)

@@ -1,8 +1,10 @@
 #pragma once
 // One upload of an order's files over one FTP connection: every file and
-// remote name is checked before anything is sent, then the files go in order,
-// each in up to three tries with passive mode on, and the first file that
-// cannot be sent stops the upload. The connection is closed on every path.
+// remote name is checked before anything is sent, then the temporary names an
+// earlier, broken upload of the order left on the server are removed (where
+// the server lists and deletes), then the files go in order, each in up to
+// three tries with passive mode on, and the first file that cannot be sent
+// stops the upload. The connection is closed on every path.
 
 #include "platform/ftp/ftpclient.h"
 
@@ -49,6 +51,11 @@ public:
     void setOnSent(std::function<void(int index, const UploadEntry&)> f) { onSent_ = std::move(f); }
     // When the upload stops short, before the connection is closed.
     void setOnStopped(std::function<void(const UploadOutcome&)> f) { onStopped_ = std::move(f); }
+    // What every remote name of the order begins with: a temporary name
+    // standing for a name with this beginning is the order's, whatever the
+    // program version that left it. Without it only the entries' own
+    // temporary names count.
+    void setOrderPrefix(QString prefix) { orderPrefix_ = std::move(prefix); }
 
     UploadOutcome run(const ftp::Account& account);
 
@@ -56,10 +63,12 @@ public:
 
 private:
     UploadOutcome stop(const UploadOutcome& outcome, bool connected);
+    void removeLeftovers();
 
     ftp::FtpClient& client_;
     QString pdfFolder_;
     std::vector<UploadEntry> entries_;
+    QString orderPrefix_;
     BlockingCallRunner runCall_ = runWithoutFreezing;
     std::function<void(int, const UploadEntry&)> onSent_;
     std::function<void(const UploadOutcome&)> onStopped_;

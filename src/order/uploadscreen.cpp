@@ -1,5 +1,6 @@
 #include "order/uploadscreen.h"
 
+#include "platform/ftp/remotename.h"
 #include "platform/paths/pdfnames.h"
 #include "order/progressstrip.h"
 #include "order/uploadmarker.h"
@@ -96,7 +97,7 @@ UploadScreen::Plan UploadScreen::plan(const QString& version) const
             return {{}, unknownStartMonthText(startName)};
     }
     const OrderNames names{textValue(where_.orderNumber), textValue(where_.project), version};
-    return {files(names, startMonth), {}};
+    return {files(names, startMonth), {}, ftp::orderRemotePrefix(names.orderNumber, names.project)};
 }
 
 void UploadScreen::openProgramRecord()
@@ -255,6 +256,7 @@ void UploadScreen::startUpload()
     const paths::FtpAccount settings = context().settings.ftp();
     client_.setTimeouts(timeoutsOf(settings));
     UploadRun run(client_, paths().pdfDir(), planned.entries);
+    run.setOrderPrefix(planned.orderPrefix);
     run.setOnSent([this](int, const UploadEntry& entry) { markStep(entry.step); });
     run.setOnStopped([&](const UploadOutcome& outcome) { showStopMessage(outcome, planned.entries); });
     const UploadOutcome outcome = run.run(accountOf(settings));

@@ -104,6 +104,7 @@ private:
     struct Plan {
         std::vector<UploadEntry> entries;
         QString refusal;
+        QString orderPrefix;
     };
     Plan plan(const QString& version) const;
     // The opening value at `index`, as text, trimmed.

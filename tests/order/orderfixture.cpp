@@ -72,8 +72,17 @@ void DesignerStandIn::standOnTheme(const QString& theme)
             return;
 }
 
-OrderFixture::OrderFixture() : root(dir.makeProgramTree()), paths(root)
+OrderFixture::OrderFixture() : OrderFixture(QString()) {}
+
+OrderFixture::OrderFixture(const QString& existingRoot)
+    : root(existingRoot.isEmpty() ? dir.makeProgramTree() : existingRoot), paths(root)
 {
+    if (!existingRoot.isEmpty()) {
+        settings = std::make_unique<paths::Settings>(paths.settingsFile());
+        session = std::make_unique<tables::Session>(paths.searchPath());
+        designer = std::make_unique<DesignerStandIn>(context(), "Tuxedo");
+        return;
+    }
     catalog::seedTables(paths.dataDir());
     copyBuiltLayouts(paths.sourcesDir());
     settings = std::make_unique<paths::Settings>(paths.settingsFile());
@@ -102,9 +111,10 @@ OrderFixture::~OrderFixture()
 
 ui::Context OrderFixture::context() { return {paths, services, *settings, shared}; }
 
-void OrderFixture::startServer()
+void OrderFixture::startServer(orl::test::FtpTestServer::Options options)
 {
-    server = std::make_unique<orl::test::FtpTestServer>(dir.path());
+    server.reset();  // a second server takes over the first one's files
+    server = std::make_unique<orl::test::FtpTestServer>(dir.path(), std::move(options));
     ASSERT_TRUE(server->start()) << server->why().toStdString();
     settings->setFtp(loopbackAccount(*server, 10));
 }
@@ -237,6 +247,11 @@ QStringList OrderFixture::pdfFiles() const
 {
     QStringList files = QDir(paths.pdfDir()).entryList(QDir::Files, QDir::Name);
     return files;
+}
+
+QStringList OrderFixture::pdfFolderEntries() const
+{
+    return QDir(paths.pdfDir()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 QByteArray OrderFixture::localBytes(const QString& name) const

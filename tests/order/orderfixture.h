@@ -46,10 +46,13 @@ struct EmbeddedImage {
 class OrderFixture : public ::testing::Test {
 public:
     OrderFixture();
+    // On the program tree another process made and left (its tables,
+    // layouts and settings as they are).
+    explicit OrderFixture(const QString& existingRoot);
     ~OrderFixture() override;
 
     ui::Context context();
-    void startServer();
+    void startServer(orl::test::FtpTestServer::Options options = {});
 
     // Projects as the new-project dialogs make them.
     void makeWallProject(const QString& name, int startMonth, int startYear);
@@ -80,6 +83,8 @@ public:
 
     QString pdfFolder() const { return paths.pdfDir(); }
     QStringList pdfFiles() const;
+    // Everything in the PDF folder, hidden files too.
+    QStringList pdfFolderEntries() const;
     QByteArray localBytes(const QString& name) const;
     QByteArray serverBytes(const QString& remoteName) const;
 

@@ -14,11 +14,12 @@ protected:
         QStringList eventsWhenStopped;
     };
 
-    UploadOutcome run(const std::vector<UploadEntry>& entries, Record& record)
+    UploadOutcome run(const std::vector<UploadEntry>& entries, Record& record, const QString& orderPrefix = {})
     {
         ftp::FtpClient client;
         client.setTimeouts({std::chrono::seconds(2), std::chrono::seconds(2)});
         UploadRun upload(client, paths.pdfDir(), entries);
+        upload.setOrderPrefix(orderPrefix);
         upload.setOnSent([&](int, const UploadEntry& e) { record.sent << e.remoteName; });
         upload.setOnStopped([&](const UploadOutcome& o) {
             record.stops.push_back(o);
@@ -66,6 +67,33 @@ TEST_F(UploadRunTest, ThirdFailedTryStopsBeforeTheConnectionClosesAndSendsNothin
     EXPECT_EQ(server->stores("r.three.pdf"), 0);
     EXPECT_EQ(server->received(), QStringList({"r.one.pdf"}));
     EXPECT_TRUE(server->waitAllDisconnected());
+}
+
+// What a broken upload left under temporary names goes with the order's next
+// upload; nothing of another order, and no whole file, is touched.
+TEST_F(UploadRunTest, TemporaryNamesAnEarlierRunOfTheOrderLeftAreRemoved)
+{
+    startServer();
+    const QStringList leftovers{"100100.Family.bjanimage_907.pdf.part",   // sent again now
+                                "100100.Family.nbackcover_907.pdf.part",  // optional, absent now
+                                "100100.Family.Aacover_906.pdf.part"};    // an earlier version's
+    const QStringList kept{"100100.Family.zzz_907.pdf", "200200.Other.Aacover_907.pdf.part",
+                           "100100.Family Trip.Aacover_907.pdf.part", "notes.part"};
+    for (const QString& name : leftovers + kept) {
+        QFile file(server->home() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a broken upload's first bytes");
+    }
+    const QByteArray page = writeOrderFile("bjanimage.Family.Pdf");
+    Record record;
+    const UploadOutcome outcome = run({{"bjanimage.Family.pdf", "100100.Family.bjanimage_907.pdf"},
+                                       {"nbackcover.Family.pdf", "100100.Family.nbackcover_907.pdf", true}},
+                                      record, "100100.Family.");
+    EXPECT_EQ(outcome.end, UploadEnd::Finished);
+    QStringList expected = kept + QStringList{"100100.Family.bjanimage_907.pdf"};
+    expected.sort();
+    EXPECT_EQ(server->files(), expected);
+    EXPECT_EQ(serverFile("100100.Family.bjanimage_907.pdf"), page);
 }
 
 TEST_F(UploadRunTest, BadOrderIsRefusedBeforeConnecting)

@@ -79,6 +79,28 @@ size_t readFromFile(char* buffer, size_t size, size_t count, void* userdata)
     return got < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(got);
 }
 
+size_t discardBody(char*, size_t size, size_t count, void*) { return size * count; }
+
+size_t collectBody(char* buffer, size_t size, size_t count, void* userdata)
+{
+    static_cast<QByteArray*>(userdata)->append(buffer, static_cast<qsizetype>(size * count));
+    return size * count;
+}
+
+// Server commands for one request; freed with the request's end.
+class CommandList {
+public:
+    CommandList() = default;
+    CommandList(const CommandList&) = delete;
+    CommandList& operator=(const CommandList&) = delete;
+    ~CommandList() { curl_slist_free_all(list_); }
+    void add(const QString& command) { list_ = curl_slist_append(list_, command.toUtf8().constData()); }
+    curl_slist* get() const { return list_; }
+
+private:
+    curl_slist* list_ = nullptr;
+};
+
 }  // namespace
 
 struct FtpClient::State {
@@ -109,6 +131,23 @@ struct FtpClient::State {
         // The remote name is a file in the login folder: no directory walking.
         curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
         curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
+    }
+
+    // One request on the login folder with no file transfer: the commands
+    // run after the login.
+    CURLcode runCommands(const CommandList& commands)
+    {
+        errorBuffer[0] = 0;
+        applyMode();
+        curl_easy_setopt(curl, CURLOPT_URL, serverUrl(account).constData());
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl, CURLOPT_QUOTE, commands.get());
+        stall.reset(timeouts.transfer);
+        const CURLcode code = curl_easy_perform(curl);
+        curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 0L);
+        return code;
     }
 
     void applyMode()
@@ -122,6 +161,21 @@ struct FtpClient::State {
         lastError = text;
         if (!account.password.isEmpty())
             lastError.replace(account.password, QStringLiteral("****"));
+    }
+
+    // Why a command on `remoteName` cannot go now; Sent when it can.
+    int refusal(const QString& remoteName)
+    {
+        lastError.clear();
+        if (!curl) {
+            fail(QStringLiteral("Not connected."));
+            return NotConnected;
+        }
+        if (!isSafeRemoteName(remoteName)) {
+            fail(QStringLiteral("The remote name holds a control character or a path separator."));
+            return UnsafeRemoteName;
+        }
+        return Sent;
     }
 
     void failWith(CURLcode code)
@@ -177,22 +231,24 @@ bool FtpClient::passive() const { return d->passive; }
 
 int FtpClient::send(const QString& localPath, const QString& remoteName)
 {
-    d->lastError.clear();
-    if (!d->curl) {
-        d->fail(QStringLiteral("Not connected."));
-        return NotConnected;
-    }
-    if (!isSafeRemoteName(remoteName)) {
-        d->fail(QStringLiteral("The remote name holds a control character or a path separator."));
-        return UnsafeRemoteName;
-    }
+    if (const int refused = d->refusal(remoteName); refused != Sent)
+        return refused;
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly)) {
         d->fail(QStringLiteral("Cannot read %1: %2").arg(localPath, file.errorString()));
         return NoLocalFile;
     }
 
-    const QByteArray url = serverUrl(d->account) + QUrl::toPercentEncoding(remoteName);
+    // Renamed into place only once the store has succeeded. A server that
+    // will not rename over a file gets the older file deleted first; one
+    // that has no such file answers that DELE with an error, which is fine.
+    const QString temporary = temporaryRemoteName(remoteName);
+    CommandList rename;
+    rename.add(QStringLiteral("*DELE ") + remoteName);
+    rename.add(QStringLiteral("RNFR ") + temporary);
+    rename.add(QStringLiteral("RNTO ") + remoteName);
+
+    const QByteArray url = serverUrl(d->account) + QUrl::toPercentEncoding(temporary);
     d->errorBuffer[0] = 0;
     d->applyMode();
     curl_easy_setopt(d->curl, CURLOPT_URL, url.constData());
@@ -200,8 +256,10 @@ int FtpClient::send(const QString& localPath, const QString& remoteName)
     curl_easy_setopt(d->curl, CURLOPT_READFUNCTION, readFromFile);
     curl_easy_setopt(d->curl, CURLOPT_READDATA, &file);
     curl_easy_setopt(d->curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
+    curl_easy_setopt(d->curl, CURLOPT_POSTQUOTE, rename.get());
     d->stall.reset(d->timeouts.transfer);
     const CURLcode code = curl_easy_perform(d->curl);
+    curl_easy_setopt(d->curl, CURLOPT_POSTQUOTE, nullptr);
     curl_easy_setopt(d->curl, CURLOPT_UPLOAD, 0L);
     curl_easy_setopt(d->curl, CURLOPT_READDATA, nullptr);
     if (code != CURLE_OK) {
@@ -209,6 +267,53 @@ int FtpClient::send(const QString& localPath, const QString& remoteName)
         return static_cast<int>(code);
     }
     return Sent;
+}
+
+bool FtpClient::list(QStringList& names)
+{
+    names.clear();
+    d->lastError.clear();
+    if (!d->curl) {
+        d->fail(QStringLiteral("Not connected."));
+        return false;
+    }
+    QByteArray body;
+    d->errorBuffer[0] = 0;
+    d->applyMode();
+    curl_easy_setopt(d->curl, CURLOPT_URL, serverUrl(d->account).constData());
+    curl_easy_setopt(d->curl, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(d->curl, CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(d->curl, CURLOPT_WRITEDATA, &body);
+    d->stall.reset(d->timeouts.transfer);
+    const CURLcode code = curl_easy_perform(d->curl);
+    curl_easy_setopt(d->curl, CURLOPT_DIRLISTONLY, 0L);
+    curl_easy_setopt(d->curl, CURLOPT_WRITEFUNCTION, discardBody);
+    curl_easy_setopt(d->curl, CURLOPT_WRITEDATA, nullptr);
+    if (code != CURLE_OK) {
+        d->failWith(code);
+        return false;
+    }
+    for (const QByteArray& line : body.split('\n')) {
+        // Some servers give each name with the folder in front.
+        const QString name = QString::fromUtf8(line.endsWith('\r') ? line.chopped(1) : line).section('/', -1);
+        if (!name.isEmpty())
+            names << name;
+    }
+    return true;
+}
+
+bool FtpClient::remove(const QString& remoteName)
+{
+    if (d->refusal(remoteName) != Sent)
+        return false;
+    CommandList commands;
+    commands.add(QStringLiteral("DELE ") + remoteName);
+    const CURLcode code = d->runCommands(commands);
+    if (code != CURLE_OK) {
+        d->failWith(code);
+        return false;
+    }
+    return true;
 }
 
 void FtpClient::close()

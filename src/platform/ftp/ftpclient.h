@@ -5,6 +5,7 @@
 // must keep a window painting run them off the user-interface thread.
 
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <memory>
 
@@ -48,8 +49,15 @@ public:
     void setPassive(bool on);
     bool passive() const;
     // Stores the local file under remoteName in the folder the login starts
-    // in. 0 when the server confirmed the whole file; any other value otherwise.
+    // in. The file travels under its temporary name and is renamed when the
+    // server holds it whole, so a broken transfer never leaves part of a file
+    // under remoteName. 0 when the server confirmed the whole file and the
+    // rename; any other value otherwise.
     int send(const QString& localPath, const QString& remoteName);
+    // The names in the login folder; false when the server would not list it.
+    bool list(QStringList& names);
+    // Deletes a file of the login folder; false when the server refused.
+    bool remove(const QString& remoteName);
     // Ends the connection (QUIT when it is still up). Safe to call repeatedly.
     void close();
 

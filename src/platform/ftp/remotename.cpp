@@ -5,8 +5,12 @@ namespace orl::ftp {
 QString orderRemoteName(const QString& orderNumber, const QString& project,
                         const QString& prefix, const QString& part, const QString& version)
 {
-    return orderNumber.trimmed() + '.' + project.trimmed() + '.' + prefix + part + '_'
-           + version.trimmed() + ".pdf";
+    return orderRemotePrefix(orderNumber, project) + prefix + part + '_' + version.trimmed() + ".pdf";
+}
+
+QString orderRemotePrefix(const QString& orderNumber, const QString& project)
+{
+    return orderNumber.trimmed() + '.' + project.trimmed() + '.';
 }
 
 bool isSafeRemoteName(const QString& name)
@@ -21,6 +25,19 @@ bool isSafeRemoteName(const QString& name)
             return false;
     }
     return true;
+}
+
+namespace {
+const QString kTemporarySuffix = QStringLiteral(".part");
+}
+
+QString temporaryRemoteName(const QString& name) { return name + kTemporarySuffix; }
+
+QString finalNameOfTemporary(const QString& name)
+{
+    if (name.size() <= kTemporarySuffix.size() || !name.endsWith(kTemporarySuffix))
+        return {};
+    return name.chopped(kTemporarySuffix.size());
 }
 
 }  // namespace orl::ftp

@@ -197,7 +197,28 @@ TEST_F(FtpClientTest, ServerStoppingMidTransferEndsTheSendWithinTheTimeouts)
         c.close();
         EXPECT_LT(clock.elapsed(), 10000);
         EXPECT_TRUE(failing.received().isEmpty());
+        EXPECT_FALSE(QFile::exists(failing.home() + "/big.pdf")) << "part of the file under its name";
     }
+}
+
+TEST_F(FtpClientTest, ListsAndDeletesFilesOfTheLoginFolder)
+{
+    startServer();
+    for (const char* name : {"a.pdf", "b c.pdf.part"})
+        writeFile(server->home() + "/" + name, "x");
+    QDir(server->home()).mkdir("folder");
+    ASSERT_TRUE(client.connect(server->account()));
+    QStringList names;
+    ASSERT_TRUE(client.list(names)) << client.lastError().toStdString();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"a.pdf", "b c.pdf.part", "folder"}));
+    EXPECT_TRUE(client.remove("b c.pdf.part")) << client.lastError().toStdString();
+    EXPECT_FALSE(client.remove("absent.pdf"));
+    EXPECT_FALSE(client.remove("../a.pdf"));
+    // The connection serves a send after both.
+    EXPECT_EQ(client.send(local("n.pdf", "new"), "n.pdf"), 0) << client.lastError().toStdString();
+    client.close();
+    EXPECT_EQ(server->files(), QStringList({"a.pdf", "n.pdf"}));
 }
 
 TEST_F(FtpClientTest, SilentServerCannotHoldTheConnect)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Loopback FTP server for the tests: one user with a home folder, on a free
 port of 127.0.0.1. Prints "PORT <n>" once it listens and writes what happens
-(connections, logins, stores) to an events file, one line each. Faults on
+(connections, logins, stores, renames, deletions) to an events file, one line each. Faults on
 request: refused stores, a crash or a stall after some bytes of a transfer.
 Stops itself after --lifetime seconds whatever happens."""
 
@@ -27,6 +27,8 @@ def main():
                         help="NAME=COUNT: refuse the first COUNT stores of NAME ('*' any name)")
     parser.add_argument("--die-after-bytes", type=int, default=-1)
     parser.add_argument("--stall-after-bytes", type=int, default=-1)
+    parser.add_argument("--fault-from-store", type=int, default=1,
+                        help="the crash or stall waits for this store (counted from 1)")
     args = parser.parse_args()
 
     # The password comes through the environment so it is on no command line.
@@ -49,6 +51,8 @@ def main():
     class Dtp(DTPHandler):
         def handle_read(self):
             super().handle_read()
+            if sum(stores.values()) < args.fault_from_store:
+                return
             received = self.tot_bytes_received
             if 0 <= args.die_after_bytes <= received:
                 event("DIED")
@@ -98,6 +102,18 @@ def main():
         def ftp_EPRT(self, line):
             event("EPRT")
             return super().ftp_EPRT(line)
+
+        def ftp_RNTO(self, path):
+            done = super().ftp_RNTO(path)
+            if done:
+                event("RENAMED %s %s" % (os.path.basename(done[0]), os.path.basename(done[1])))
+            return done
+
+        def ftp_DELE(self, path):
+            done = super().ftp_DELE(path)
+            if done:
+                event("DELETED " + os.path.basename(done))
+            return done
 
         def ftp_STOR(self, file, mode="w"):
             name = os.path.basename(file)

@@ -1,9 +1,12 @@
 #include "platform/ftp/server/ftptestserver.h"
 
+#include "platform/ftp/remotename.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QThread>
 
 namespace orl::test {
@@ -28,12 +31,17 @@ bool FtpTestServer::start()
                      "--user", "orderer",
                      "--events", work_ + "/ftpevents.txt",
                      "--lifetime", QString::number(options_.lifetimeSeconds)};
-    for (const QString& r : options_.refuse)
+    for (const QString& r : options_.refuse) {
         args << "--refuse" << r;
+        const QString name = r.section('=', 0, -2);
+        if (name != "*")
+            args << "--refuse" << ftp::temporaryRemoteName(name) + '=' + r.section('=', -1);
+    }
     if (options_.dieAfterBytes >= 0)
         args << "--die-after-bytes" << QString::number(options_.dieAfterBytes);
     if (options_.stallAfterBytes >= 0)
         args << "--stall-after-bytes" << QString::number(options_.stallAfterBytes);
+    args << "--fault-from-store" << QString::number(options_.faultFromStore);
 
     process_ = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -92,16 +100,37 @@ QStringList FtpTestServer::events() const
 QStringList FtpTestServer::received() const
 {
     QStringList names;
-    for (const QString& e : events())
-        if (e.startsWith("RECEIVED "))
-            names << e.mid(9);
+    QSet<QString> wholeTemporaries;
+    for (const QString& e : events()) {
+        if (e.startsWith("RECEIVED ")) {
+            const QString name = e.mid(9);
+            if (ftp::finalNameOfTemporary(name).isEmpty())
+                names << name;
+            else
+                wholeTemporaries.insert(name);
+        } else if (e.startsWith("RENAMED ")) {
+            // Names hold blanks, the temporary one its final name.
+            const QString both = e.mid(8);
+            for (const QString& from : std::as_const(wholeTemporaries)) {
+                const QString to = ftp::finalNameOfTemporary(from);
+                if (both == from + ' ' + to) {
+                    names << to;
+                    wholeTemporaries.remove(from);
+                    break;
+                }
+            }
+        }
+    }
     return names;
 }
 
 int FtpTestServer::stores(const QString& name) const
 {
-    return static_cast<int>(events().count("STOR " + name));
+    const QStringList e = events();
+    return static_cast<int>(e.count("STOR " + name) + e.count("STOR " + ftp::temporaryRemoteName(name)));
 }
+
+QStringList FtpTestServer::files() const { return QDir(home()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 bool FtpTestServer::waitAllDisconnected(int milliseconds) const
 {

@@ -16,9 +16,12 @@ namespace orl::test {
 class FtpTestServer {
 public:
     struct Options {
-        QStringList refuse;            // "NAME=COUNT": refuse the first COUNT stores of NAME ("*" any)
+        // "NAME=COUNT": refuse the first COUNT stores of NAME ("*" any); a
+        // file sent under its temporary name is refused by its own name.
+        QStringList refuse;
         qint64 dieAfterBytes = -1;     // the server process ends abruptly mid-transfer
         qint64 stallAfterBytes = -1;   // the server stops answering mid-transfer
+        int faultFromStore = 1;        // the crash or stall waits for this store (from 1)
         int lifetimeSeconds = 120;
     };
 
@@ -38,10 +41,16 @@ public:
 
     // Server-side record, in order: "CONNECT", "LOGIN <user>", "LOGIN-FAILED <user>",
     // "PASV", "EPSV", "PORT", "EPRT" (data connection set-up),
-    // "STOR <name>", "REFUSED <name>", "RECEIVED <name>", "INCOMPLETE <name>", "DISCONNECT".
+    // "STOR <name>", "REFUSED <name>", "RECEIVED <name>", "INCOMPLETE <name>",
+    // "RENAMED <from> <to>", "DELETED <name>", "DISCONNECT".
     QStringList events() const;
-    QStringList received() const;           // names of completely stored files, in order
-    int stores(const QString& name) const;  // STOR commands seen for the name
+    // Names under which a whole file was put in place (stored, or stored
+    // under its temporary name and renamed to it), in order.
+    QStringList received() const;
+    // STOR commands seen for the name, under it or its temporary name.
+    int stores(const QString& name) const;
+    // The files in the server's folder now, by name.
+    QStringList files() const;
     // Waits a little for the server to record the last disconnect.
     bool waitAllDisconnected(int milliseconds = 3000) const;
 
