@@ -10,8 +10,17 @@ namespace orl::tables::dbf {
 
 namespace {
 
-// Some writers keep a 263-byte back-link area after the terminator.
-constexpr int maxHeaderSlack = 263 + 1;
+// Visual FoxPro keeps a 263-byte back-link area after the terminator; some
+// writers of FoxPro tables keep one too.
+constexpr int backlinkSize = 263;
+
+bool mayKeepBacklink(std::uint8_t version)
+{
+    switch (version) {
+    case 0x30: case 0x31: case 0x32: case 0xF5: case 0xFB: return true;
+    default: return false;
+    }
+}
 
 [[noreturn]] void damaged(const QString& path, const QString& what)
 {
@@ -205,8 +214,10 @@ Layout parseLayout(const QByteArray& bytes, const QString& path)
         at += descriptorSize;
     }
     const int descriptors = (at - headerSize) / descriptorSize;
+    // Any other length would read every row shifted by the difference.
     const int expected = headerSize + descriptorSize * descriptors + 1;
-    if (layout.headerLength < expected || layout.headerLength > expected + maxHeaderSlack)
+    const bool backlinked = mayKeepBacklink(layout.version) && layout.headerLength == expected + backlinkSize;
+    if (layout.headerLength != expected && !backlinked)
         damaged(path, QStringLiteral("the header length %1 does not match its %2 field descriptors (%3 expected)")
                           .arg(layout.headerLength).arg(descriptors).arg(expected));
     if (layout.fields.empty())

@@ -13,7 +13,7 @@ namespace orl::tables {
 
 namespace {
 
-constexpr char kMagic[] = "ORLORDR1";
+constexpr char kMagic[] = "ORLORDR2";
 
 }  // namespace
 
@@ -22,7 +22,8 @@ TableStamp stampOf(int descriptor, std::uint32_t rows)
     struct stat st {};
     if (::fstat(descriptor, &st) != 0)
         return {};
-    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), rows};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec),
+            qint64(st.st_ctim.tv_nsec), quint64(st.st_ino), rows};
 }
 
 QString orderPathFor(const QString& tablePath)
@@ -46,7 +47,8 @@ std::optional<KeptOrders> readTagOrders(const QString& path, const TableStamp& s
         return std::nullopt;
     TableStamp written;
     quint32 rows = 0, count = 0;
-    in >> written.size >> written.seconds >> written.nanoseconds >> rows >> count;
+    in >> written.size >> written.seconds >> written.nanoseconds >> written.changeSeconds >> written.changeNanoseconds
+        >> written.inode >> rows >> count;
     written.rows = rows;
     if (in.status() != QDataStream::Ok || !(written == stamp) || count != tags.size())
         return std::nullopt;
@@ -96,7 +98,8 @@ void writeTagOrders(const QString& path, const TableStamp& stamp, const std::vec
         QDataStream out(&file);
         out.setByteOrder(QDataStream::LittleEndian);
         out.writeRawData(kMagic, 8);
-        out << stamp.size << stamp.seconds << stamp.nanoseconds << quint32(stamp.rows) << quint32(tags.size());
+        out << stamp.size << stamp.seconds << stamp.nanoseconds << stamp.changeSeconds << stamp.changeNanoseconds
+            << stamp.inode << quint32(stamp.rows) << quint32(tags.size());
         for (size_t i = 0; i < tags.size(); ++i) {
             const std::vector<int>& order = *orders[i];
             out << tags[i].name << tags[i].field << quint32(order.size());

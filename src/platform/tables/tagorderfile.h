@@ -1,9 +1,11 @@
 #pragma once
 // The index tags' row orders kept on disk beside the table (<name>.order),
 // so an open reads them instead of sorting every tag again. The file carries
-// the stamp (size, change time, row count) of the table it was written for;
-// an order file whose stamp differs from the table's (a table changed by a
-// process that did not write the file, or by another program) is not used.
+// the stamp (size, modification and inode change times, inode number, row
+// count) of the table it was written for; an order file whose stamp differs
+// from the table's (a table changed by a process that did not write the
+// file, or by another program) is not used. A user's tools can set a file's
+// modification time back, but not its inode change time nor its inode.
 
 #include "platform/tables/schema.h"
 
@@ -18,6 +20,9 @@ struct TableStamp {
     qint64 size = -1;
     qint64 seconds = 0;
     qint64 nanoseconds = 0;
+    qint64 changeSeconds = 0;
+    qint64 changeNanoseconds = 0;
+    quint64 inode = 0;
     std::uint32_t rows = 0;
     bool operator==(const TableStamp&) const = default;
 };

@@ -70,6 +70,12 @@ TEST_F(Damage, EachDamageIsNamedExactly)
          [](QByteArray& b) { qToLittleEndian<quint16>(129, b.data() + 8); }, "descriptor"},
         {"header length beyond the descriptors",
          [](QByteArray& b) { qToLittleEndian<quint16>(161 + 300, b.data() + 8); }, "does not match its 4 field descriptors"},
+        // Every row would be read one byte shifted.
+        {"header length one byte beyond the descriptors",
+         [](QByteArray& b) { qToLittleEndian<quint16>(162, b.data() + 8); },
+         "the header length 162 does not match its 4 field descriptors (161 expected)"},
+        {"a back-link area on a dBase III table",
+         [](QByteArray& b) { qToLittleEndian<quint16>(161 + 263, b.data() + 8); }, "does not match its 4 field descriptors"},
         {"record length", [](QByteArray& b) { qToLittleEndian<quint16>(27, b.data() + 10); },
          "record length 27 does not match the field widths (26 expected)"},
         {"unknown field type", [](QByteArray& b) { b[32 + 32 + 11] = 'X'; }, "field mo has the unknown type 'X'"},

@@ -6,7 +6,9 @@
 #include "python.h"
 #include "support/tempdir.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -88,6 +90,35 @@ TEST_F(TagOrders, ATableAnotherProgramChangedIsSortedAgain)
 {
     renameBehindOurBack(2, "Abe");  // Cora becomes first
     EXPECT_EQ(monthsInNameOrder(), (std::vector<int>{2, 3, 4, 1}));
+}
+
+// Another program's change given back the table's modification time
+// ("touch -d"), in place or as a new file renamed over the table.
+TEST_F(TagOrders, AChangeBehindOurBackWithItsTimeSetBackIsSortedAgain)
+{
+    const struct {
+        bool newFile;
+        int recno;
+        const char* name;
+        std::vector<int> months;
+    } cases[] = {{false, 2, "Abe", {2, 3, 4, 1}}, {true, 4, "A", {4, 2, 3, 1}}};
+    for (const auto& c : cases) {
+        const bool newFile = c.newFile;
+        SCOPED_TRACE(newFile ? "renamed over" : "in place");
+        monthsInNameOrder();  // the kept orders match the table as it is
+        const QDateTime modified = QFileInfo(table()).lastModified();
+        if (newFile) {
+            ASSERT_TRUE(QFile::copy(table(), dir.file("copy.dbf")));
+            ASSERT_TRUE(QFile::remove(table()));
+            ASSERT_TRUE(QFile::rename(dir.file("copy.dbf"), table()));
+        }
+        renameBehindOurBack(c.recno, c.name);
+        QFile file(table());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        EXPECT_EQ(monthsInNameOrder(), c.months);
+    }
 }
 
 TEST_F(TagOrders, ATableAnotherProgramRewroteIsSortedAgain)
