@@ -77,6 +77,8 @@ DateLines readDateLines(const QString& fileText)
         QString line = lines[i];
         if (line.endsWith(u'\r'))
             line.chop(1);
+        // A NUL would end the stored text there; it is no part of any text.
+        line.remove(QChar(u'\0'));
         if (line.trimmed().isEmpty())
             continue;
         const qsizetype comma = line.indexOf(u',');
@@ -186,6 +188,8 @@ QString csvImportMessage(const CsvImportResult& result)
         break;
     }
     QStringList parts;
+    if (result.read.lines.empty() && result.read.skipped == 0)
+        return QStringLiteral("The file myimport.csv holds no dates. No dates were changed.");
     if (result.read.skipped > 0)
         parts << QStringLiteral("%1 of the lines of myimport.csv were skipped because they do not begin with a "
                                 "date in the format 01/31/2006 (the first is line %2).")

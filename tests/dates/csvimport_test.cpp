@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Utf8Accents", "07/14/2025,F\xC3\xAAte\n", {{QDate(2025, 7, 14), QString::fromUtf8("Fête")}}, 0, 0},
         LineCase{"Windows1252WhenNotUtf8", "07/14/2025,Caf\xE9 \x80 5\n",
                  {{QDate(2025, 7, 14), QString::fromUtf8("Café € 5")}}, 0, 0},
+        // No text is cut short at a NUL byte.
+        LineCase{"NulBytesAreDropped", QByteArray("07/04/2025,Nul\0inside\0text\n07/05/2025,_\0Two, more_\n", 51),
+                 {{QDate(2025, 7, 4), "Nulinsidetext"}, {QDate(2025, 7, 5), "Two, more"}}, 0, 0},
         LineCase{"SameDateTwiceKeepsBothLinesInOrder", "06/01/2025,first\n06/01/2025,second\n",
                  {{QDate(2025, 6, 1), "first"}, {QDate(2025, 6, 1), "second"}}, 0, 0}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -153,6 +156,21 @@ TEST_F(CsvImport, AMissingFileIsToldAndChangesNothing)
     EXPECT_TRUE(services.messageTexts()[0].contains("myimport.csv was not found"));
     screen.reset();
     EXPECT_EQ(stagedRows(), 0);
+}
+
+TEST_F(CsvImport, AFileWithoutADatedLineIsToldAndChangesNothing)
+{
+    makeWallProject("Ann", 1, 2025);
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("\xEF\xBB\xBF\r\n\r\n")}) {
+        setDayText("Ann", 12, 1, "kept");
+        writeImportFile(bytes);
+        services.clearShown();
+        auto screen = open("Ann");
+        click(*screen, "importCsv");
+        EXPECT_EQ(dayText("Ann", 12, 1), "kept");
+        ASSERT_EQ(services.messageTexts().size(), 1);
+        EXPECT_EQ(services.messageTexts()[0], "The file myimport.csv holds no dates. No dates were changed.");
+    }
 }
 
 TEST_F(CsvImport, TheWorkingFolderIsLookedInFirst)
