@@ -81,10 +81,16 @@ QVariantList approval::orderScreenValues() const
     QVariantList values;
     for (int i = 0; i < 7; ++i)
         values << openingValue(i);
-    // The theme the designer stands on now, not the one it named at opening.
+    // The theme the designer stands on now, not the one it named at opening:
+    // blank when it stands on no theme row. Only a screen opened without a
+    // designer's theme table passes on the name it was given.
     const tables::Table* themes = tables().find(QStringLiteral("csettings"));
-    const bool onRow = themes && !themes->eof() && !themes->bof();
-    values << (onRow ? themes->trimmed(QStringLiteral("themename")) : openingValue(7).toString().trimmed());
+    if (!themes)
+        values << openingValue(7).toString().trimmed();
+    else if (themes->eof() || themes->bof())
+        values << QString();
+    else
+        values << themes->trimmed(QStringLiteral("themename"));
     values << openingValue(8) << QStringLiteral("1");
     return values;
 }

@@ -56,6 +56,17 @@ TEST_F(ApprovalTest, IAgreePassesTheValuesWithTheThemeOfTheClick)
     EXPECT_EQ(order->values().get("whichpage").toString(), "1");
 }
 
+TEST_F(ApprovalTest, ADesignerOnNoThemeRowPassesOnABlankTheme)
+{
+    makeWallProject("Family", 1, 2025);
+    auto screen = openApproval({"Family", "", "", "A1", 1, 2025, "Wall", "Tuxedo", "", "1"});
+    tables::Table& themes = calendar::hostTable(designer->tables(), "csettings");
+    themes.last();
+    themes.next();
+    ASSERT_TRUE(themes.eof());
+    EXPECT_EQ(static_cast<approval*>(screen.get())->orderScreenValues().value(7).toString(), "");
+}
+
 TEST_F(ApprovalTest, WithoutADesignersTablesTheThemeReceivedIsPassedOn)
 {
     auto screen = approvalOpener({})(context(), {"Family", "", "", "A1", 1, 2025, "Wall", " Tuxedo ", "", "9"}, nullptr);
