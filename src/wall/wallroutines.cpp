@@ -200,7 +200,7 @@ void picalendarwall::loadonlypics()
 {
     const designer::WorkingCopy& copy = workingCopy();
     const QString line1 = pageRows().table().text("wl_co1txt");
-    const bool asLogo = !line1.isEmpty() && line1.at(0) > u' ';
+    const bool asLogo = !line1.trimmed().isEmpty();
     imprintTab_->showPicture(nativeFile(copy.imprintPicture), asLogo);
     for (designer::LayoutPage* page : layoutPages_)
         for (designer::PictureSlot* slot : page->pictureSlots())

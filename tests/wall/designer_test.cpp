@@ -331,6 +331,20 @@ TEST_F(WallDesigner, ImprintPictureFollowsLineOneAndRemoveImageDeletesIt)
     EXPECT_EQ(wallField("My Calendar", 1, "wl_co1txt"), "Acme Ltd");
 }
 
+// A line 1 that begins with a blank is not blank: the picture stays a logo.
+TEST_F(WallDesigner, ImprintLineOneBeginningWithABlankKeepsTheLogoBox)
+{
+    picalendarwall& wall = open("My Calendar");
+    wall.clickPageTab(1);
+    dialogsWill({true});
+    wall.clickImprintBox(false);
+    wall.leaveImprintLine(1, " Acme");
+    wall.clickPageTab(2);
+    wall.clickPageTab(1);
+    EXPECT_TRUE(wall.imprintTab().logo().showsPicture());
+    EXPECT_FALSE(wall.imprintTab().wide().showsPicture());
+}
+
 TEST_F(WallDesigner, OrderAndNeighboursGetTheirValues)
 {
     links.screens.approval = recorder("approval");
