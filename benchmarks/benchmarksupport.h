@@ -25,15 +25,17 @@ inline void ensureApplication()
 
 // Linux: reset the peak, then read it.
 inline void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-inline double peakMemoryMB()
+inline double statusMB(const std::string& key)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(key.size())) / 1024.0;
     return 0;
 }
+inline double peakMemoryMB() { return statusMB("VmHWM:"); }
+inline double residentMemoryMB() { return statusMB("VmRSS:"); }
 
 // A picture with the detail of a camera's photo (sky, shapes, sensor noise),
 // so its JPEG is of a real photo's size; `seed` makes each one different.

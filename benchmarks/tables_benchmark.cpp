@@ -3,6 +3,7 @@
 // 40 text and number fields) and the calendar day texts (38 memo fields, a
 // third of them holding a short text; up to 10,000 projects, as writing a
 // million memo texts row by row takes minutes).
+#include "benchmarksupport.h"
 #include "platform/tables/session.h"
 
 #include <QDir>
@@ -15,6 +16,9 @@
 namespace {
 
 using namespace orl::tables;
+using orl::benchmarks::peakMemoryMB;
+using orl::benchmarks::residentMemoryMB;
+using orl::benchmarks::resetPeakMemory;
 
 constexpr int pagesPerProject = 14;
 
@@ -173,20 +177,27 @@ void packThirdDeleted(benchmark::State& state, const Kind& kind)
 {
     Fixture& f = fixture(kind, int(state.range(0)));
     const QString work = f.dir.filePath("packwork.dbf");
+    double packPeak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         copyTable(f.dir.filePath("packme"), f.dir.filePath("packwork"));
         {
+            // The pack's own memory, with the opening of the table it packs:
+            // its peak above what the process held before.
+            const double before = residentMemoryMB();
+            resetPeakMemory();
             Session session({f.dir.path()});
             Table& table = session.open(work, {}, OpenMode::Exclusive);
             state.ResumeTiming();
             table.pack();
             state.PauseTiming();
+            packPeak = std::max(packPeak, peakMemoryMB() - before);
             if (table.recCount() != f.projects * pagesPerProject * 2 / 3)
                 state.SkipWithError("pack kept the wrong number of rows");
         }
         state.ResumeTiming();
     }
+    state.counters["peak_MB"] = packPeak;
 }
 
 BENCHMARK_CAPTURE(openTable, cwallimages, wall)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000);

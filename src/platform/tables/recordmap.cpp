@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/mman.h>
+#include <unistd.h>
+#include <algorithm>
 #include <utility>
 
 namespace orl::tables {
@@ -37,6 +39,16 @@ void RecordMap::map(int descriptor, qint64 length, const QString& path)
         throw TableError(QStringLiteral("Table %1 cannot be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))).toStdString());
     data_ = static_cast<const char*>(at);
     length_ = length;
+}
+
+void RecordMap::release(qint64 from, qint64 to) const
+{
+    // Only whole pages inside the range; a partly read page is kept.
+    static const qint64 page = qint64(::sysconf(_SC_PAGESIZE));
+    const qint64 first = (from + page - 1) / page * page;
+    const qint64 last = std::min(to, length_) / page * page;
+    if (data_ && last > first)
+        ::madvise(const_cast<char*>(data_) + first, size_t(last - first), MADV_DONTNEED);
 }
 
 void RecordMap::unmap()

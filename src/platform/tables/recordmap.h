@@ -22,12 +22,43 @@ public:
     void map(int descriptor, qint64 length, const QString& path);
     void unmap();
 
+    // Hands the pages of [from, to) back to the system: they stay in its
+    // file cache and come back on the next read, but no longer count as this
+    // process's memory.
+    void release(qint64 from, qint64 to) const;
+
     const char* data() const { return data_; }
     qint64 length() const { return length_; }
 
 private:
     const char* data_ = nullptr;
     qint64 length_ = 0;
+};
+
+// A walk forward over a map that releases what lies a window behind it, so
+// a pass over every row holds one window of the file, however large it is.
+class ReleaseBehind {
+public:
+    explicit ReleaseBehind(const RecordMap& map) : map_(map) {}
+    ~ReleaseBehind() { map_.release(released_, reached_); }
+    ReleaseBehind(const ReleaseBehind&) = delete;
+    ReleaseBehind& operator=(const ReleaseBehind&) = delete;
+
+    // The walk has read everything before `offset`.
+    void passed(qint64 offset)
+    {
+        reached_ = offset;
+        if (reached_ - released_ >= kWindow) {
+            map_.release(released_, reached_);
+            released_ = reached_;
+        }
+    }
+
+private:
+    static constexpr qint64 kWindow = 8 << 20;
+    const RecordMap& map_;
+    qint64 released_ = 0;
+    qint64 reached_ = 0;
 };
 
 }  // namespace orl::tables

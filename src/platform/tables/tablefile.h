@@ -61,6 +61,10 @@ public:
     void refresh();
     bool isDeleted(int recno) const { return record(recno)[0] == dbf::deletedFlag; }
     const char* fieldBytes(int recno, int field) const { return record(recno) + layout_.offsets[size_t(field)]; }
+    // A walk over every row calls `walk.passed(endOfRow(recno))` as it goes,
+    // so it holds one window of the table in memory, not the whole file.
+    ReleaseBehind releasingWalk() const { return ReleaseBehind(rows_); }
+    qint64 endOfRow(int recno) const { return layout_.headerLength + qint64(recno) * layout_.recordLength; }
     QVariant value(int recno, int field) const;
     QString text(int recno, int field) const;
 

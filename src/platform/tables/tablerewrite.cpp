@@ -37,7 +37,8 @@ std::uint32_t TableFile::MemoMoves::moved(std::uint32_t block) const
 TableFile::MemoMoves TableFile::copyMemoTexts(const std::vector<int>& kept, const QString& memoTemp) const
 {
     MemoMoves moves;
-    for (int recno : kept)
+    ReleaseBehind walk = releasingWalk();
+    for (int recno : kept) {
         for (size_t i = 0; i < schema_.fields.size(); ++i) {
             const Field& f = schema_.fields[i];
             if (f.type != FieldType::Memo)
@@ -46,6 +47,8 @@ TableFile::MemoMoves TableFile::copyMemoTexts(const std::vector<int>& kept, cons
             if (block != 0)
                 moves.from.push_back(block);
         }
+        walk.passed(endOfRow(recno));
+    }
     std::sort(moves.from.begin(), moves.from.end());
     moves.from.erase(std::unique(moves.from.begin(), moves.from.end()), moves.from.end());
     moves.to.assign(moves.from.size(), 0);
@@ -61,9 +64,14 @@ void TableFile::pack()
     requireOurs();
     requireSoleUse("pack");
     std::vector<int> kept;
-    for (int recno = 1; recno <= recCount(); ++recno)
-        if (!isDeleted(recno))
-            kept.push_back(recno);
+    {
+        ReleaseBehind walk = releasingWalk();
+        for (int recno = 1; recno <= recCount(); ++recno) {
+            if (!isDeleted(recno))
+                kept.push_back(recno);
+            walk.passed(endOfRow(recno));
+        }
+    }
 
     // The memo file is compacted too: only the texts kept rows point to.
     const QString memoTemp = layout_.hasMemo() ? io::tempPathBeside(MemoFile::pathFor(path_)) : QString();
@@ -80,7 +88,9 @@ void TableFile::pack()
         [&](io::File& file, qint64 at) {
             QByteArray chunk;
             chunk.reserve(kChunkBytes + layout_.recordLength);
+            ReleaseBehind walk = releasingWalk();
             for (int recno : kept) {
+                walk.passed(endOfRow(recno - 1));
                 const qsizetype start = chunk.size();
                 chunk.append(record(recno), layout_.recordLength);
                 for (size_t i = 0; layout_.hasMemo() && i < schema_.fields.size(); ++i) {

@@ -22,9 +22,23 @@ bool TagIndex::before(int a, int b) const
 
 void TagIndex::rebuild()
 {
-    order_.resize(size_t(file_->recCount()));
+    // The keys are copied out in one pass over the rows and sorted there, so
+    // the sort does not bring the whole table file into memory.
+    const int count = file_->recCount();
+    const qsizetype width = file_->schema().fields[size_t(field_)].width;
+    QByteArray keys;
+    keys.reserve(qsizetype(count) * width);
+    {
+        ReleaseBehind walk = file_->releasingWalk();
+        for (int recno = 1; recno <= count; ++recno) {
+            keys.append(keyOf(recno));
+            walk.passed(file_->endOfRow(recno));
+        }
+    }
+    const auto key = [&](int recno) { return QByteArrayView(keys.constData() + qsizetype(recno - 1) * width, width); };
+    order_.resize(size_t(count));
     std::iota(order_.begin(), order_.end(), 1);
-    std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) { return keyOf(a).compare(keyOf(b)) < 0; });
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return key(a).compare(key(b)) < 0; });
 }
 
 void TagIndex::insert(int recno)
