@@ -21,6 +21,7 @@
 #include "shell/basecontrols.h"
 #include "themes/editoropeners.h"
 #include "themes/themetable.h"
+#include "platform/ui/windowrule.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -90,7 +91,7 @@ book::book(const ui::Context& context, const QVariantList& values, const shell::
         std::vector<report::Page> pages;
         pages.push_back(std::move(page));
         report::PreviewWindow window(std::move(pages), report::printDialogChooser(this), this);
-        window.exec();
+        ui::runModalOverOwner(window);
     });
     guarded([this] { openTables(); });
     buildControls();
@@ -624,7 +625,7 @@ void book::order(const QString& product)
     values_.startyear = 2007;
     const tables::Table& t = themes();
     const QString theme = t.eof() || t.bof() ? QString() : t.trimmed("themename");
-    openNeighbour(links_.approval,
+    openNeighbourModeless(links_.approval,
                   {calname(), values_.coverstyle, values_.backcoverstyle, values_.stylepick, values_.smonth,
                    values_.startyear, values_.caltype, theme, values_.sbackstyle, QStringLiteral("1")},
                   QStringLiteral("approval screen"));

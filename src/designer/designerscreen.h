@@ -64,9 +64,10 @@ protected:
     // Opens a neighbour screen modally with `values`, then runs the hook; a
     // blank opener is told as "The <what> is not part of this version yet."
     void openNeighbour(const shell::ScreenFactory& opener, const QVariantList& values, const QString& what);
-    // The same, modeless beside the designer (the approval screen): the call
-    // returns at once, the screen closes with the designer, and the hook runs
-    // once it has closed.
+    // The same, modeless and owned by the designer (the approval screen of
+    // every designer): the call returns at once, the screen takes input while
+    // the designer is open, closes with it, and the hook runs once it has
+    // closed.
     void openNeighbourModeless(const shell::ScreenFactory& opener, const QVariantList& values, const QString& what);
     // Runs `work`, telling a table failure in a message box.
     bool guarded(const std::function<void()>& work);

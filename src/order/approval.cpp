@@ -9,7 +9,6 @@
 #include "shell/basecontrols.h"
 
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace orl::order {
@@ -98,27 +97,31 @@ QVariantList approval::orderScreenValues() const
 void approval::iAgree()
 {
     const QVariantList values = orderScreenValues();
+    // The order screen belongs to the window the approval screen belonged to.
+    QWidget* owner = parentWidget();
     done(QDialog::Accepted);
-    openOrderScreen(context(), values, links_);
+    openOrderScreen(context(), values, links_, owner);
 }
 
 void approval::iDisagree() { done(QDialog::Rejected); }
 
-upload2* openOrderScreen(const ui::Context& context, const QVariantList& values, const OrderLinks& links)
+upload2* openOrderScreen(const ui::Context& context, const QVariantList& values, const OrderLinks& links,
+                         QWidget* owner)
 {
     const QString project = values.value(0).toString();
     if (upload2* open = upload2::openFor(project)) {
-        open->showNormal();
-        open->raise();
-        open->activateWindow();
+        open->showModeless();
         return open;
     }
-    auto* screen = new upload2(context, values, links);
+    auto* screen = new upload2(context, values, links, owner);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     if (!screen->isReady()) {
         delete screen;
         return nullptr;
     }
+    // An owned window goes with its owner: it closes when the designer does.
+    if (ui::Screen* designer = ui::Screen::of(owner))
+        QObject::connect(designer, &ui::Screen::closed, screen, &QWidget::close);
     screen->showModeless();
     return screen;
 }

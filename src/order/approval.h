@@ -36,10 +36,11 @@ private:
     OrderLinks links_;
 };
 
-// Opens the order screen for the values, or brings to the front the one
-// already open for the same project. Returns it, or null when it could not
-// open (it has said why).
-upload2* openOrderScreen(const ui::Context& context, const QVariantList& values, const OrderLinks& links);
+// Opens the order screen for the values, owned by `owner` (the designer), or
+// brings to the front the one already open for the same project. Returns it,
+// or null when it could not open (it has said why).
+upload2* openOrderScreen(const ui::Context& context, const QVariantList& values, const OrderLinks& links,
+                         QWidget* owner = nullptr);
 
 // The opener the designers reach the approval screen by (shell::ScreenLinks):
 // the screen runs on the tables of the designer that `parent` belongs to

@@ -12,6 +12,7 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/fontanswer.h"
 #include "platform/ui/services.h"
+#include "platform/ui/windowrule.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
@@ -352,6 +352,8 @@ void PictureDialog::reloadSource()
 void PictureDialog::selectDifferentImage()
 {
     const QString answer = services().pickPictureFile();
+    // The picker has gone: the dialog, not the designer under it, is in front.
+    ui::bringToFront(*this);
     if (answer.trimmed().isEmpty())
         return;
     QImage picked;
@@ -447,10 +449,7 @@ PictureDialog* openPictureDialog(PictureDialogKind kind, ui::Screen& opener, con
         dialog->done(QDialog::Rejected);
         return nullptr;
     }
-    dialog->adjustSize();
     dialog->showModeless();
-    if (const QScreen* screen = dialog->screen())
-        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
     return dialog;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/report/previewwindow.h"
 #include "platform/report/printer.h"
+#include "platform/ui/windowrule.h"
 
 namespace orl::preview {
 
@@ -10,7 +11,7 @@ void PreviewWindowViewer::show(report::Page page, QWidget* parent)
     std::vector<report::Page> pages;
     pages.push_back(std::move(page));
     report::PreviewWindow window(std::move(pages), report::printDialogChooser(parent), parent);
-    window.exec();
+    ui::runModalOverOwner(window);
 }
 
 }  // namespace orl::preview

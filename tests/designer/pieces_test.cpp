@@ -13,13 +13,16 @@
 #include "designer/workingcopy.h"
 #include "platform/tables/compare.h"
 #include "platform/tables/table.h"
+#include "support/realinput.h"
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QThread>
 #include <QThreadPool>
+#include <QTest>
 #include <QCoreApplication>
 
 namespace orl::designer::test {
@@ -213,6 +216,35 @@ TEST_F(CopiesTest, ASlotPaintsItsPictureOnceReadInTheBackground)
     EXPECT_FALSE(keptCopy(file).isNull());
     const QImage painted = slot.grab().toImage();
     EXPECT_GT(qRed(painted.pixel(100, 75)), 200);
+}
+
+TEST(PictureSlotClicks, OneClickAnywhereOnTheSlotIsOneClick)
+{
+    QWidget window;
+    window.setWindowTitle("Slot");
+    PictureSlot slot(3, Fit::Stretch, &window);
+    slot.setGeometry(10, 10, 240, 180);
+    window.resize(260, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    QObject::connect(&slot, &PictureSlot::clicked, [&](int n) {
+        EXPECT_EQ(n, 3);
+        ++clicks;
+    });
+    const struct {
+        const char* where;
+        QPoint at;  // in the slot
+    } cases[] = {
+        {"on the hint", slot.hint()->geometry().center()},
+        {"on the picture beside the hint", {4, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        clicks = 0;
+        EXPECT_TRUE(orl::test::real::click(&slot, c.at));
+        EXPECT_EQ(clicks, 1);
+    }
 }
 
 class LayoutPageTest : public DesignerFixture {};

@@ -5,6 +5,7 @@
 #include "platform/report/pdfwriter.h"
 #include "platform/report/previewwindow.h"
 #include "platform/report/sessionvalues.h"
+#include "platform/ui/windowrule.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,7 +60,7 @@ bool ReportEngine::preview(const QString& layoutName, const RunSource& source,
     if (!page)
         return false;
     PreviewWindow window({std::move(*page)}, choosePrinter, parent);
-    window.exec();
+    ui::runModalOverOwner(window);
     return true;
 }
 

@@ -14,8 +14,12 @@ ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(te
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+        // The release is this label's click alone: a clickable widget under
+        // it must not take the same release as a second click.
+        e->accept();
         emit clicked();
+    }
 }
 
 }  // namespace orl::ui

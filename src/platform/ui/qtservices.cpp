@@ -4,6 +4,7 @@
 #include "platform/ui/noticewindow.h"
 #include "platform/ui/tablewindow.h"
 #include "platform/ui/webview.h"
+#include "platform/ui/windowrule.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -20,12 +21,8 @@ namespace orl::ui {
 
 namespace {
 
-QWidget* dialogParent()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return QApplication::activeWindow();
-}
+// Boxes and pickers belong to the window the user is in (windowrule.h).
+QWidget* dialogParent() { return activeOwner(); }
 
 QMessageBox::Icon toQt(Icon icon)
 {
@@ -97,7 +94,7 @@ Answer QtServices::ask(const QString& title, const QString& text, Icon icon, But
     if (presetIndex < set.buttons.size())
         box.setDefaultButton(set.buttons.at(presetIndex));
     box.setEscapeButton(set.whenClosed);
-    box.exec();
+    runModalOverOwner(box);
     const auto clicked = box.clickedButton() ? box.standardButton(box.clickedButton())
                                              : set.whenClosed;
     return toAnswer(clicked == QMessageBox::NoButton ? set.whenClosed : clicked);
@@ -115,7 +112,10 @@ void QtServices::notice(const QString& text) { noticeWindow().showNotice(text); 
 int QtServices::pickColor(int initial)
 {
     const QColor start = initial >= 0 ? toQColor(initial) : QColor(Qt::white);
-    const QColor picked = QColorDialog::getColor(start, dialogParent());
+    QColorDialog dialog(start, dialogParent());
+    if (runModalOverOwner(dialog) != QDialog::Accepted)
+        return -1;
+    const QColor picked = dialog.selectedColor();
     return picked.isValid() ? fromQColor(picked) : -1;
 }
 
@@ -132,10 +132,10 @@ QString QtServices::pickFont(const FontPreset& preset)
     const QFontInfo real(start);
     start.setFamily(real.family());
     start.setStyleName(real.styleName());
-    bool ok = false;
-    const QFont picked = QFontDialog::getFont(&ok, start, dialogParent());
-    if (!ok)
+    QFontDialog dialog(start, dialogParent());
+    if (runModalOverOwner(dialog) != QDialog::Accepted)
         return {};
+    const QFont picked = dialog.selectedFont();
     // Unchanged face: keep the name the tables use, not its local stand-in.
     const QString pickedFace = picked.family() == real.family() ? face : picked.family();
     return fontAnswer(pickedFace, picked.pointSizeF(), picked.bold(), picked.italic());
@@ -145,9 +145,14 @@ QString QtServices::pickPictureFile(const QString& title)
 {
     if (lastPictureFolder_.isEmpty())
         lastPictureFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString path = QFileDialog::getOpenFileName(
-        dialogParent(), title.isEmpty() ? QString("Select a Picture") : title, lastPictureFolder_,
-        "Pictures (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff);;All files (*)");
+    QFileDialog dialog(dialogParent(), title.isEmpty() ? QString("Select a Picture") : title, lastPictureFolder_,
+                       "Pictures (*.jpg *.jpeg *.bmp *.png *.gif *.tif *.tiff);;All files (*)");
+    dialog.setObjectName("picturePicker");
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (runModalOverOwner(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
     if (!path.isEmpty())
         lastPictureFolder_ = QFileInfo(path).absolutePath();
     return path;
@@ -155,14 +160,20 @@ QString QtServices::pickPictureFile(const QString& title)
 
 QString QtServices::pickFolder(const QString& title)
 {
-    return QFileDialog::getExistingDirectory(dialogParent(), title);
+    QFileDialog dialog(dialogParent(), title);
+    dialog.setObjectName("folderPicker");
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (runModalOverOwner(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 void QtServices::showTable(const QString& title, const QStringList& columns,
                            const QList<QStringList>& rows)
 {
     TableWindow window(title, columns, rows, dialogParent());
-    window.exec();
+    runModalOverOwner(window);
 }
 
 void QtServices::openWebPage(const QUrl& url) { QDesktopServices::openUrl(url); }

@@ -3,6 +3,7 @@
 #include "platform/paths/paths.h"
 #include "platform/tables/session.h"
 #include "platform/ui/services.h"
+#include "platform/ui/windowrule.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -49,16 +50,12 @@ void Screen::activate()
         onActivated();
 }
 
-int Screen::showModal()
-{
-    setModal(true);
-    return exec();
-}
+int Screen::showModal() { return runModalOverOwner(*this); }
 
 void Screen::showModeless()
 {
     setModal(false);
-    show();
+    showModelessOverOwner(*this);
 }
 
 int Screen::openChild(Screen& child)

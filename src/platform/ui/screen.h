@@ -54,7 +54,10 @@ public:
     // Runs the activation hook.
     void activate();
 
-    // Modal: waits and returns the dialog code. Modeless: returns at once.
+    // By the window rule (windowrule.h): centred over the owner (the parent's
+    // window) and in front. Modal: modal over the owner, waits and returns
+    // the dialog code. Modeless: returns at once; an open one comes to the
+    // front.
     int showModal();
     void showModeless();
 

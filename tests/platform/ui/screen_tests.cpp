@@ -7,6 +7,7 @@
 #include "platform/ui/noticewindow.h"
 #include "platform/ui/scriptedservices.h"
 #include "platform/ui/screen.h"
+#include "screenfixture.h"
 #include "support/tempdir.h"
 
 #include <QApplication>
@@ -40,25 +41,15 @@ protected:
     void onClosing() override { ++closings; }
 };
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public test::ScreenFixture {
 protected:
     ScreenTest()
-        : root(dir.makeProgramTree()), paths(root), settings(paths.settingsFile()),
-          context{paths, services, settings, shared}
     {
         tables::Session::create(paths.dataDir() + "/lastpick.dbf",
                                 {"lastpick",
                                  {{"scalname", tables::FieldType::Text, 30, 0}},
                                  {}});
     }
-
-    test::TempDir dir;
-    QString root;
-    paths::Paths paths;
-    paths::Settings settings;
-    ScriptedServices services;
-    SharedValues shared;
-    Context context;
 };
 
 TEST_F(ScreenTest, OpeningValuesAndTheValueGivenBack)

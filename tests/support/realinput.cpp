@@ -1,0 +1,263 @@
+#include "support/realinput.h"
+
+#include "platform/ui/windowrule.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace orl::test::real {
+
+namespace {
+
+bool matches(const QWidget* w, const WindowQuery& q)
+{
+    return w->isWindow() && w->isVisible() && (!q.className || w->inherits(q.className))
+        && (q.objectName.isEmpty() || w->objectName() == q.objectName)
+        && (q.title.isEmpty() || w->windowTitle() == q.title);
+}
+
+QString describe(const WindowQuery& q)
+{
+    QStringList parts;
+    if (q.className)
+        parts << QString::fromLatin1(q.className);
+    if (!q.objectName.isEmpty())
+        parts << q.objectName;
+    if (!q.title.isEmpty())
+        parts << QString("'%1'").arg(q.title);
+    return parts.join(' ');
+}
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+// Notes whether an input event of `type` reached `target` or a widget inside it.
+class ArrivalWatch : public QObject {
+public:
+    ArrivalWatch(QWidget* target, QEvent::Type type) : target_(target), type_(type)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ArrivalWatch() override { qApp->removeEventFilter(this); }
+    bool arrived() const { return arrived_; }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override
+    {
+        if (e->type() == type_ && receiver->isWidgetType() && target_) {
+            auto* w = static_cast<QWidget*>(receiver);
+            if (w == target_ || target_->isAncestorOf(w))
+                arrived_ = true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> target_;
+    QEvent::Type type_;
+    bool arrived_ = false;
+};
+
+QString controlName(const QWidget* control)
+{
+    return QString("%1 %2").arg(control->metaObject()->className(), control->objectName());
+}
+
+}  // namespace
+
+QWidget* findWindow(const WindowQuery& query)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (matches(w, query))
+            return w;
+    return nullptr;
+}
+
+int countWindows(const WindowQuery& query)
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += matches(w, query) ? 1 : 0;
+    return n;
+}
+
+QString describe(const QWidget* window)
+{
+    if (!window)
+        return QStringLiteral("(none)");
+    return QString("%1 %2 '%3'").arg(window->metaObject()->className(), window->objectName(), window->windowTitle());
+}
+
+QString windowsUp()
+{
+    QStringList up;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            up << describe(w) + (w == QApplication::activeWindow() ? QStringLiteral(" [active]") : QString());
+    return up.join(", ");
+}
+
+bool waitUntil(const std::function<bool()>& ready, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!ready()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+bool takesInput(const QWidget* window, QString* why)
+{
+    auto say = [why](const QString& s) {
+        if (why)
+            *why = s;
+        return false;
+    };
+    if (!window)
+        return say(QStringLiteral("there is no window"));
+    const QWidget* top = window->window();
+    if (!top->isVisible())
+        return say(describe(top) + " is not shown");
+    const QWindow* handle = top->windowHandle();
+    if (!handle || !handle->isExposed())
+        return say(describe(top) + " is not exposed");
+    if (ui::isBlockedByModal(*top))
+        return say(describe(top) + " is blocked by the modal window " + describe(QApplication::activeModalWidget()));
+    return true;
+}
+
+bool expectInFront(QWidget* window, int timeoutMs)
+{
+    if (waitUntil([&] { return window && QApplication::activeWindow() == window->window(); }, timeoutMs))
+        return true;
+    ADD_FAILURE() << text(describe(window)) << " is not in front; the active window is "
+                  << text(describe(QApplication::activeWindow())) << " (up: " << text(windowsUp()) << ")";
+    return false;
+}
+
+QWidget* waitForWindow(const WindowQuery& query, int timeoutMs)
+{
+    QWidget* found = nullptr;
+    const bool came = waitUntil(
+        [&] {
+            found = findWindow(query);
+            return found && takesInput(found) && QApplication::activeWindow() == found;
+        },
+        timeoutMs);
+    if (came)
+        return found;
+    QString why;
+    if (!found)
+        why = "it was not shown";
+    else if (!takesInput(found, &why))
+        ;
+    else
+        why = "it is behind " + describe(QApplication::activeWindow());
+    ADD_FAILURE() << "waited for the window " << text(describe(query)) << ": " << text(why)
+                  << " (up: " << text(windowsUp()) << ")";
+    return nullptr;
+}
+
+QWidget* control(QWidget* window, const QString& objectName)
+{
+    QWidget* found = window ? window->findChild<QWidget*>(objectName) : nullptr;
+    if (!found)
+        ADD_FAILURE() << "no control " << text(objectName) << " in " << text(describe(window));
+    return found;
+}
+
+bool click(QWidget* window, const QString& objectName)
+{
+    QWidget* c = control(window, objectName);
+    return c && click(c);
+}
+
+bool click(QWidget* control, QPoint at)
+{
+    if (!control) {
+        ADD_FAILURE() << "no control to click";
+        return false;
+    }
+    QPointer<QWidget> target(control);
+    QWidget* top = control->window();
+    const QString where = controlName(control) + " in " + describe(top);
+    QString why;
+    if (!takesInput(top, &why)) {
+        ADD_FAILURE() << "cannot click " << text(where) << ": " << text(why);
+        return false;
+    }
+    if (!control->isVisible() || !control->isEnabled()) {
+        ADD_FAILURE() << "cannot click " << text(where) << ": it is " << (control->isVisible() ? "disabled" : "hidden");
+        return false;
+    }
+    if (at.x() < 0 || at.y() < 0)
+        at = control->rect().center();
+    const QPoint inWindow = control->mapTo(top, at);
+    QWidget* under = top->childAt(inWindow);
+    if (under && under != control && !control->isAncestorOf(under)) {
+        ADD_FAILURE() << "cannot click " << text(where) << ": " << text(controlName(under)) << " covers it";
+        return false;
+    }
+    QWindow* handle = top->windowHandle();
+    ArrivalWatch watch(control, QEvent::MouseButtonRelease);
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, inWindow);
+    if (!watch.arrived()) {
+        ADD_FAILURE() << "the click on " << text(where) << " did not arrive; active "
+                      << text(describe(QApplication::activeWindow())) << ", modal "
+                      << text(describe(QApplication::activeModalWidget()));
+        return false;
+    }
+    return true;
+}
+
+bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (!control)
+        return false;
+    QWidget* top = control->window();
+    QString why;
+    if (!takesInput(top, &why)) {
+        ADD_FAILURE() << "cannot press a key in " << text(describe(top)) << ": " << text(why);
+        return false;
+    }
+    ArrivalWatch watch(top, QEvent::KeyPress);
+    QTest::keyClick(top->windowHandle(), key, modifiers);
+    if (!watch.arrived())
+        ADD_FAILURE() << "the key did not arrive in " << text(describe(top));
+    return watch.arrived();
+}
+
+bool typeInto(QLineEdit* box, const QString& typed)
+{
+    if (!box || !click(box))
+        return false;
+    QWidget* top = box->window();
+    if (!box->hasFocus()) {
+        ADD_FAILURE() << text(controlName(box)) << " has no keyboard focus after a click on it";
+        return false;
+    }
+    pressKey(box, Qt::Key_A, Qt::ControlModifier);
+    QPointer<QWindow> handle = top->windowHandle();
+    for (const QChar ch : typed) {
+        if (!handle)
+            break;
+        const char ascii = ch.toLatin1();
+        QTest::sendKeyEvent(QTest::Click, handle, QTest::asciiToKey(ascii), QString(ch), Qt::NoModifier);
+    }
+    if (box->text() != typed) {
+        ADD_FAILURE() << "typed '" << text(typed) << "' into " << text(controlName(box)) << " of "
+                      << text(describe(top)) << ", which holds '" << text(box->text()) << "'";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orl::test::real
