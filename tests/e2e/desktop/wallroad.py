@@ -1,0 +1,307 @@
+#!/usr/bin/python3
+"""The wall calendar's road on a real X server, as a buyer takes it with a
+mouse and a keyboard: the program as built, on a fresh copy of its tree,
+Create New under the wall calendar, a project name, a photo picked in the
+file picker by typing its path, zoomed until the picture dialog lets it be
+saved, the print preview opened and closed, Order, "I Agree", the order
+number typed and Send, the upload to a loopback FTP server; then every
+file of the order is read back from the server.
+
+How it finds what it clicks: windows by their title, controls through the
+accessibility tree by role and caption (see desktop.py), so neither the
+layout nor where the window manager puts a window can make a click miss.
+A click refuses to go through a window lying on top of its target, and a
+typed field is read back, so a screen that opens behind its opener or takes
+no input fails its step. Each step waits for its window or control until it
+shows; a step that does not come in time names what it waited for and
+leaves a screenshot in --shots. The whole road stops after --deadline
+seconds whatever happens, and stops everything it started.
+"""
+
+import argparse
+import os
+import secrets
+import signal
+import subprocess
+import sys
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import Desktop, StepFailed, fresh_tree, settles, wait_until, work_folder  # noqa: E402
+
+LAUNCHER = "Orlenda"
+NEW_PROJECT = "Create New Project"
+DESIGNER = "Create a Wall Calendar"
+PICKER = "Select a Picture"
+PICTURE = "Edit Image"
+PREVIEW = "Preview / Print Wall Calendar"
+APPROVAL = "Approval for Printing"
+ORDER = "Order Photo Product"
+UPLOAD = "Uploading Calendar"
+
+PROJECT = "Garden"
+ORDER_NUMBER = "100100"
+PROGRAM_EDITION = "907"
+MONTHS = ["january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
+          "november", "december"]
+# The picture dialog's zoom gate: a person clicks Zoom In until Save wakes.
+MAX_ZOOM_CLICKS = 80
+
+
+class FtpServer:
+    """The loopback FTP server the other upload tests use, with one user."""
+
+    def __init__(self, script, work, lifetime):
+        self.home = os.path.join(work, "ftphome")
+        os.makedirs(self.home)
+        self.user = "buyer"
+        self.password = secrets.token_hex(8)
+        env = dict(os.environ, ORLENDA_TEST_FTP_PASSWORD=self.password)
+        self.process = subprocess.Popen(
+            ["/usr/bin/python3", script, "--home", self.home, "--user", self.user,
+             "--events", os.path.join(work, "ftp-events"), "--lifetime", str(lifetime)],
+            env=env, stdout=subprocess.PIPE, text=True, start_new_session=True)
+        line = self.process.stdout.readline()
+        if not line.startswith("PORT "):
+            raise StepFailed("the loopback FTP server did not start")
+        self.port = int(line.split()[1])
+
+    def stop(self):
+        if self.process.poll() is None:
+            os.killpg(self.process.pid, signal.SIGTERM)
+        self.process.wait(timeout=10)
+
+
+def write_settings(tree, ftp, passwords):
+    lines = ["ftp.host=127.0.0.1", "ftp.port=%d" % ftp.port, "ftp.user=" + ftp.user,
+             "ftp.password=" + ftp.password, "ftp.connecttimeout=10", "ftp.transfertimeout=60",
+             "pdf.ownerpassword=" + passwords[0], "pdf.userpassword=" + passwords[1]]
+    path = os.path.join(tree, "data", "orlenda.ini")
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+    os.chmod(path, 0o600)
+
+
+def make_photo(path):
+    # Wider than the slot, so the dialog crops it and asks for a little zoom.
+    subprocess.run(["/usr/bin/convert", "-size", "2000x1400", "-seed", "7", "plasma:green-blue",
+                    "-quality", "90", path], check=True, capture_output=True)
+
+
+def expected_files(start_month):
+    """The remote names of a wall order: the cover, and each month's photo
+    and dates pages lettered from the starting month (no back cover was
+    chosen)."""
+    start = MONTHS.index(start_month.lower()) + 1
+    names = ["%s.%s.Aacover_%s.pdf" % (ORDER_NUMBER, PROJECT, PROGRAM_EDITION)]
+    for month in range(1, 13):
+        turn = chr(ord("b") + (month - start) % 12)
+        own = chr(ord("b") + month - 1) + MONTHS[month - 1][:3]
+        for part in ("image", "zdates"):
+            names.append("%s.%s.%s%s%s_%s.pdf" % (ORDER_NUMBER, PROJECT, turn, own, part, PROGRAM_EDITION))
+    return sorted(names)
+
+
+def check_order_files(home, start_month, user_password):
+    arrived = sorted(os.listdir(home))
+    wanted = expected_files(start_month)
+    if arrived != wanted:
+        raise StepFailed("the FTP server does not hold the order's files: %s are missing, %s are not the order's"
+                         % (sorted(set(wanted) - set(arrived)), sorted(set(arrived) - set(wanted))))
+    for name in arrived:
+        path = os.path.join(home, name)
+        check = subprocess.run(["/usr/bin/qpdf", "--password=" + user_password, "--check", path],
+                               capture_output=True, text=True)
+        if check.returncode != 0:
+            raise StepFailed("%s on the FTP server is not a whole PDF: %s" % (name, check.stdout[-400:]))
+    return arrived
+
+
+class Road:
+    def __init__(self, desk, shots_wanted):
+        self.desk = desk
+        self.shots_wanted = shots_wanted
+        self.step = "start"
+
+    def at(self, step):
+        self.step = step
+        print("step:", step, flush=True)
+
+    def look(self, name):
+        # Screens a person sees on the way, kept for a look when asked.
+        if self.shots_wanted:
+            self.desk.screenshot(name)
+
+    def click(self, title, role, name=None, **where):
+        control = self.desk.wait_control(title, role, name, **where)
+        self.desk.click(control)
+        return control
+
+    def window_closes(self, title, timeout=30):
+        wait_until("the window '%s' to close" % title,
+                   lambda: all(w[1] != title for w in self.desk.stacking()), timeout)
+
+    def only_one(self, title):
+        count = sum(1 for w in self.desk.stacking() if w[1] == title)
+        if count != 1:
+            raise StepFailed("%d windows '%s' are up (windows from the top: %s)"
+                             % (count, title, self.desk.windows_up()))
+
+    def zoom_until_saveable(self):
+        d = self.desk
+        zoom_in = d.wait_control(PICTURE, "push button", "Zoom In")
+
+        def saveable():
+            save = d.find(PICTURE, "push button", "Save")
+            return save is not None and save.enabled()
+
+        for clicks in range(MAX_ZOOM_CLICKS):
+            # A click is given a moment to take effect before the next one.
+            if settles(saveable, 0 if clicks == 0 else 1.5):
+                return clicks
+            d.click(zoom_in)
+        if not settles(saveable, 1.5):
+            raise StepFailed("Save in '%s' stayed disabled after %d clicks on Zoom In" % (PICTURE, MAX_ZOOM_CLICKS))
+
+    def travel(self, photo):
+        d = self.desk
+        self.at("the launcher's Create New under the wall calendar")
+        d.wait_window(LAUNCHER, 60)
+        self.look("launcher")
+        self.click(LAUNCHER, "push button", "Create New", inside="Wall Calendar")
+
+        self.at("the project's name")
+        d.wait_window(NEW_PROJECT)
+        d.type_into(d.wait_control(NEW_PROJECT, "text", "Project Name:"), PROJECT)
+        start_month = d.wait_control(NEW_PROJECT, "combo box", beside="Starting Month and Year:").node.name
+        self.look("new-project")
+        self.click(NEW_PROJECT, "push button", "OK")
+
+        self.at("a photo slot of the designer")
+        d.wait_window(DESIGNER, 60)
+        self.look("designer")
+        self.click(DESIGNER, "label", "Click Here To Select Image")
+
+        self.at("the file picker")
+        d.wait_window(PICKER)
+        d.type_into(d.wait_control(PICKER, "text", "File name:"), photo)
+        self.look("picker")
+        d.key("Return")
+
+        self.at("the picture dialog")
+        d.wait_window(PICTURE)
+        self.look("picture-dialog")
+        self.zoom_until_saveable()
+        self.only_one(PICTURE)
+        self.click(PICTURE, "push button", "Save")
+        self.window_closes(PICTURE)
+        if any(w[1] == PICKER for w in d.stacking()):
+            raise StepFailed("a file picker is up again after the picture was saved (windows from the top: %s)"
+                             % d.windows_up())
+        wait_until("the photo in the designer's slot (its hint gone)",
+                   lambda: d.gone(DESIGNER, "label", "Click Here To Select Image"), 30)
+        self.look("designer-with-photo")
+
+        self.at("the print preview")
+        self.click(DESIGNER, "push button", "Preview / Print")
+        d.wait_window(PREVIEW, 60)
+        d.wait_control(PREVIEW, "push button", "Close")
+        self.look("preview")
+        self.click(PREVIEW, "push button", "Close")
+        self.window_closes(PREVIEW)
+
+        self.at("Order and the approval")
+        self.click(DESIGNER, "push button", "Order")
+        d.wait_window(APPROVAL, 60)
+        self.look("approval")
+        self.click(APPROVAL, "push button", "I Agree")
+
+        self.at("the order number and Send")
+        d.wait_window(ORDER, 60)
+        number = d.wait_control(ORDER, "text", beside="Your Order Number:")
+        self.look("order-screen")
+        d.type_into(number, ORDER_NUMBER)
+        self.click(ORDER, "push button", "Send")
+
+        self.at("the upload")
+        d.wait_window(UPLOAD, 120)
+        d.wait_control(UPLOAD, "label", "Upload Finished", timeout=120, enabled=False)
+        self.look("upload-finished")
+        self.click(UPLOAD, "push button", "Close")
+        self.window_closes(UPLOAD)
+        return start_month
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--tree", required=True, help="the build's program tree (build/Orlenda)")
+    parser.add_argument("--ftp-server", required=True, help="the loopback FTP server script")
+    parser.add_argument("--shots", required=True, help="folder for the screenshots of a failed step")
+    parser.add_argument("--deadline", type=int, default=240, help="seconds the whole road may take")
+    parser.add_argument("--look", action="store_true", help="also keep a screenshot of every screen passed")
+    parser.add_argument("--keep", action="store_true", help="keep the work folder")
+    args = parser.parse_args()
+
+    def out_of_time(signum, frame):
+        raise StepFailed("the road took longer than %d s" % args.deadline)
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(args.deadline)
+
+    # The screenshots left are this run's only.
+    if os.path.isdir(args.shots):
+        for old in os.listdir(args.shots):
+            if old.endswith(".png"):
+                os.remove(os.path.join(args.shots, old))
+    work = work_folder()
+    desk = Desktop(work, args.shots)
+    road = Road(desk, args.look)
+    ftp = None
+    program = None
+    passwords = ("owner " + secrets.token_hex(4), "user" + secrets.token_hex(4))
+    try:
+        tree = fresh_tree(args.tree, work)
+        ftp = FtpServer(args.ftp_server, work, args.deadline + 30)
+        write_settings(tree, ftp, passwords)
+        photo = os.path.join(work, "garden.jpg")
+        make_photo(photo)
+        desk.start()
+        program = desk.launch("orlenda", [os.path.join(tree, "program", "orlenda")],
+                              os.path.join(work, "orlenda.log"))
+        start_month = road.travel(photo)
+        road.at("the order's files on the FTP server")
+        files = check_order_files(ftp.home, start_month, passwords[1])
+        print("the wall road passed: %d order files arrived whole" % len(files))
+        return 0
+    except StepFailed as failure:
+        return fail(desk, road, program, work, str(failure))
+    except Exception:
+        return fail(desk, road, program, work, traceback.format_exc())
+    finally:
+        signal.alarm(0)
+        desk.stop()
+        if ftp:
+            ftp.stop()
+        if not args.keep:
+            subprocess.run(["rm", "-rf", work])
+
+
+def fail(desk, road, program, work, why):
+    print("FAILED at the step %s: %s" % (road.step, why), file=sys.stderr)
+    try:
+        print("windows up, from the top: %s" % desk.windows_up(), file=sys.stderr)
+        print("screenshot: %s" % desk.screenshot("failed"), file=sys.stderr)
+    except Exception as e:
+        print("no screenshot: %s" % e, file=sys.stderr)
+    if program is not None and program.poll() is not None:
+        print("the program ended with %s" % program.returncode, file=sys.stderr)
+    log = os.path.join(work, "orlenda.log")
+    if os.path.exists(log):
+        print("the program's log (last lines):\n" + "".join(open(log, errors="replace").readlines()[-20:]),
+              file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
