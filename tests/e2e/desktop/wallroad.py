@@ -246,7 +246,11 @@ def main():
     def out_of_time(signum, frame):
         raise StepFailed("the road took longer than %d s" % args.deadline)
 
+    def stopped(signum, frame):
+        raise StepFailed("the road was stopped from outside")
+
     signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, stopped)
     signal.alarm(args.deadline)
 
     # The screenshots left are this run's only.
