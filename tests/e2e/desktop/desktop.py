@@ -69,10 +69,12 @@ class Control:
     def __init__(self, node, window_title):
         self.node = node
         self.window_title = window_title
+        # Named once: the control may be gone by the time a failure tells of it.
+        name = _plain(node.name) or _plain(node.description)
+        self.name = "%s '%s' in '%s'" % (node.getRoleName(), name, window_title)
 
     def label(self):
-        name = _plain(self.node.name) or _plain(self.node.description)
-        return "%s '%s' in '%s'" % (self.node.getRoleName(), name, self.window_title)
+        return self.name
 
     def box(self):
         import pyatspi
@@ -295,13 +297,16 @@ class Desktop:
 
     # --- input ---------------------------------------------------------
 
-    def click(self, control):
-        x, y = control.centre()
+    def click(self, control, timeout=15):
+        """Clicks the control's centre once it has stopped moving (a window
+        the window manager is still placing) and is on top there."""
+        where = wait_until("%s to stay in one place" % control.label(), lambda: _still(control), timeout)
+        x, y = where
         top = self.on_top_at(x, y)
         if _plain(top) != _plain(control.window_title):
             raise StepFailed("cannot click %s: the window '%s' is on top of it (windows from the top: %s)"
                              % (control.label(), top, self.windows_up()))
-        self.run([XDOTOOL, "mousemove", "--sync", str(x), str(y), "click", "1"])
+        self.run([XDOTOOL, "mousemove", str(x), str(y), "click", "1"])
 
     def type_into(self, control, text, timeout=15):
         """Clicks into a field, types `text` over what it holds and waits
@@ -314,6 +319,15 @@ class Desktop:
 
     def key(self, *names):
         self.run([XDOTOOL, "key", "--clearmodifiers"] + list(names))
+
+
+def _still(control):
+    try:
+        before = control.centre()
+        time.sleep(POLL_SECONDS)
+        return before if control.centre() == before else None
+    except Exception:
+        return None
 
 
 def _safe_text(control):

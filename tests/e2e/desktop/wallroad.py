@@ -24,6 +24,7 @@ import secrets
 import signal
 import subprocess
 import sys
+import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -123,10 +124,11 @@ class Road:
         self.desk = desk
         self.shots_wanted = shots_wanted
         self.step = "start"
+        self.began = time.monotonic()
 
     def at(self, step):
         self.step = step
-        print("step:", step, flush=True)
+        print("%5.1f s  %s" % (time.monotonic() - self.began, step), flush=True)
 
     def look(self, name):
         # Screens a person sees on the way, kept for a look when asked.
