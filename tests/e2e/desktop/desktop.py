@@ -114,6 +114,13 @@ class Desktop:
         runtime = os.path.join(self.work, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         self.env["XDG_RUNTIME_DIR"] = runtime
+        # A home of its own: what the file picker and the desktop remember
+        # stays in the run and no earlier run's leftovers steer this one.
+        home = os.path.join(self.work, "home")
+        os.makedirs(home, exist_ok=True)
+        self.env["HOME"] = home
+        for key in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
+            self.env.pop(key, None)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
         self._start_x()
