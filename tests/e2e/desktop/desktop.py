@@ -39,6 +39,10 @@ class StepFailed(Exception):
     pass
 
 
+# Programs whose end stops every wait at once: (name, Popen).
+_watched = []
+
+
 def wait_until(what, probe, timeout):
     """Polls `probe` until it gives something true; fails naming `what`."""
     deadline = time.monotonic() + timeout
@@ -46,6 +50,9 @@ def wait_until(what, probe, timeout):
         found = probe()
         if found:
             return found
+        for name, process in _watched:
+            if process.poll() is not None:
+                raise StepFailed("%s ended (exit status %s) while waiting for %s" % (name, process.returncode, what))
         if time.monotonic() > deadline:
             raise StepFailed("waited %.0f s for %s" % (timeout, what))
         time.sleep(POLL_SECONDS)
@@ -125,7 +132,8 @@ class Desktop:
         self.env.pop("QT_QPA_PLATFORM", None)
         self._start_x()
         self._start_bus()
-        self.launch("openbox", ["/usr/bin/openbox", "--sm-disable"], os.path.join(self.work, "openbox.log"))
+        self.launch("openbox", ["/usr/bin/openbox", "--sm-disable"], os.path.join(self.work, "openbox.log"),
+                    watch=True)
         wait_until("the window manager (openbox) to take the screen", self._wm_running, 30)
         # pyatspi reads the bus addresses when it is first imported.
         os.environ["DISPLAY"] = self.env["DISPLAY"]
@@ -163,13 +171,18 @@ class Desktop:
         out = self.run([XPROP, "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
         return "window id" in out
 
-    def launch(self, name, argv, log, env=None):
-        process = subprocess.Popen(argv, env=env or self.env, stdin=subprocess.DEVNULL,
+    def launch(self, name, argv, log, watch=False):
+        """Starts a program on this desktop; with `watch`, its end fails
+        the step that waits."""
+        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL,
                                    stdout=open(log, "w"), stderr=subprocess.STDOUT, start_new_session=True)
         self.started.append((name, process))
+        if watch:
+            _watched.append((name, process))
         return process
 
     def stop(self):
+        _watched.clear()
         for name, process in reversed(self.started):
             if process.poll() is None:
                 try:

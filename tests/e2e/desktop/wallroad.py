@@ -274,7 +274,7 @@ def main():
         make_photo(photo)
         desk.start()
         program = desk.launch("orlenda", [os.path.join(tree, "program", "orlenda")],
-                              os.path.join(work, "orlenda.log"))
+                              os.path.join(work, "orlenda.log"), watch=True)
         start_month = road.travel(photo)
         road.at("the order's files on the FTP server")
         files = check_order_files(ftp.home, start_month, passwords[1])
