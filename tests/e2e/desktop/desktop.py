@@ -150,7 +150,6 @@ class Desktop:
             start_new_session=True)
         os.close(write_fd)
         self.started.append(("Xvfb", process))
-        number = b""
         with os.fdopen(read_fd, "rb") as pipe:
             number = pipe.readline().strip()
         if not number:
@@ -184,12 +183,13 @@ class Desktop:
     def stop(self):
         _watched.clear()
         for name, process in reversed(self.started):
-            if process.poll() is None:
-                try:
-                    # Each was started in a group of its own, with whatever it started.
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
+            # Each was started in a group of its own, with whatever it
+            # started (the accessibility bus under the session bus), which
+            # may outlive it.
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         for name, process in reversed(self.started):
             try:
                 process.wait(timeout=5)
