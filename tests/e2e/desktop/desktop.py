@@ -28,6 +28,7 @@ import time
 
 XDOTOOL = "/usr/bin/xdotool"
 XPROP = "/usr/bin/xprop"
+XWININFO = "/usr/bin/xwininfo"
 IMPORT = "/usr/bin/import"
 
 # How often a wait looks again; short, so a step goes on as soon as its
@@ -214,19 +215,41 @@ class Desktop:
     # --- windows -------------------------------------------------------
 
     def stacking(self):
-        """The managed windows from bottom to top: (id, title, x, y, w, h)."""
+        """The managed windows from bottom to top, each with its frame (the
+        window manager's border and title bar included): (id, title, x, y,
+        w, h)."""
         out = self.run([XPROP, "-root", "_NET_CLIENT_LIST_STACKING"], check=False)
         ids = [int(part.strip(), 16) for part in out.split("#", 1)[-1].split(",") if "0x" in part]
         windows = []
         for wid in ids:
-            geometry = self.run([XDOTOOL, "getwindowgeometry", "--shell", str(wid)], check=False)
-            values = dict(line.split("=", 1) for line in geometry.splitlines() if "=" in line)
-            if not values:
+            frame = self._frame(wid)
+            if frame is None:
                 continue
             title = self.run([XDOTOOL, "getwindowname", str(wid)], check=False).strip()
-            windows.append((wid, title, int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
-                            int(values["HEIGHT"])))
+            windows.append((wid, title) + frame)
         return windows
+
+    def _frame(self, wid):
+        # xwininfo tells where the window's inside is on the screen; the
+        # window manager tells how far its frame reaches around it.
+        info = self.run([XWININFO, "-id", str(wid)], check=False)
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        try:
+            x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+            w, h = int(values["Width"]), int(values["Height"])
+        except (KeyError, ValueError):
+            return None
+        extents = self.run([XPROP, "-id", str(wid), "_NET_FRAME_EXTENTS"], check=False)
+        left, right, top, bottom = 0, 0, 0, 0
+        if "=" in extents:
+            try:
+                left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].split(","))
+            except ValueError:
+                pass
+        return x - left, y - top, w + left + right, h + top + bottom
 
     def wait_window(self, title, timeout=30):
         """Waits until a window of exactly this title is mapped; its X id."""
@@ -248,6 +271,28 @@ class Desktop:
             if wx <= x < wx + ww and wy <= y < wy + wh:
                 return title
         return None
+
+    def centred_over(self, title, opener, slack=24, timeout=10):
+        """Fails unless the window `title` comes to sit centred over
+        `opener`, as far as the screen lets it (a window near an edge is
+        pushed inside)."""
+        last = ["the windows '%s' and '%s' are not both up" % (title, opener)]
+
+        def centred():
+            frames = {w[1]: w[2:] for w in self.stacking()}
+            if title not in frames or opener not in frames:
+                return False
+            x, y, w, h = frames[title]
+            ox, oy, ow, oh = frames[opener]
+            width, height = self.size
+            want_x = min(max(ox + (ow - w) // 2, 0), max(width - w, 0))
+            want_y = min(max(oy + (oh - h) // 2, 0), max(height - h, 0))
+            last[0] = "the window '%s' is at %d,%d, not centred over '%s' (at %d,%d)" % (
+                title, x, y, opener, want_x, want_y)
+            return abs(x - want_x) <= slack and abs(y - want_y) <= slack
+
+        if not settles(centred, timeout):
+            raise StepFailed(last[0] + " (windows from the top: %s)" % self.windows_up())
 
     # --- controls ------------------------------------------------------
 

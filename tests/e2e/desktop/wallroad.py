@@ -175,6 +175,7 @@ class Road:
 
         self.at("the project's name")
         d.wait_window(NEW_PROJECT)
+        d.centred_over(NEW_PROJECT, LAUNCHER)
         d.type_into(d.wait_control(NEW_PROJECT, "text", "Project Name:"), PROJECT)
         start_month = d.wait_control(NEW_PROJECT, "combo box", beside="Starting Month and Year:").node.name
         self.look("new-project")
@@ -187,12 +188,14 @@ class Road:
 
         self.at("the file picker")
         d.wait_window(PICKER)
+        d.centred_over(PICKER, DESIGNER)
         d.type_into(d.wait_control(PICKER, "text", "File name:"), photo)
         self.look("picker")
         d.key("Return")
 
         self.at("the picture dialog")
         d.wait_window(PICTURE)
+        d.centred_over(PICTURE, DESIGNER)
         self.look("picture-dialog")
         self.zoom_until_saveable()
         self.only_one(PICTURE)
@@ -208,6 +211,7 @@ class Road:
         self.at("the print preview")
         self.click(DESIGNER, "push button", "Preview / Print")
         d.wait_window(PREVIEW, 60)
+        d.centred_over(PREVIEW, DESIGNER)
         d.wait_control(PREVIEW, "push button", "Close")
         self.look("preview")
         self.click(PREVIEW, "push button", "Close")
@@ -216,11 +220,13 @@ class Road:
         self.at("Order and the approval")
         self.click(DESIGNER, "push button", "Order")
         d.wait_window(APPROVAL, 60)
+        d.centred_over(APPROVAL, DESIGNER)
         self.look("approval")
         self.click(APPROVAL, "push button", "I Agree")
 
         self.at("the order number and Send")
         d.wait_window(ORDER, 60)
+        d.centred_over(ORDER, DESIGNER)
         number = d.wait_control(ORDER, "text", beside="Your Order Number:")
         self.look("order-screen")
         d.type_into(number, ORDER_NUMBER)
@@ -228,6 +234,7 @@ class Road:
 
         self.at("the upload")
         d.wait_window(UPLOAD, 120)
+        d.centred_over(UPLOAD, DESIGNER)
         d.wait_control(UPLOAD, "label", "Upload Finished", timeout=120, enabled=False)
         self.look("upload-finished")
         self.click(UPLOAD, "push button", "Close")
