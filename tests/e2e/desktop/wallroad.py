@@ -10,9 +10,10 @@ file of the order is read back from the server.
 How it finds what it clicks: windows by their title, controls through the
 accessibility tree by role and caption (see desktop.py), so neither the
 layout nor where the window manager puts a window can make a click miss.
-A click refuses to go through a window lying on top of its target, and a
-typed field is read back, so a screen that opens behind its opener or takes
-no input fails its step. Each step waits for its window or control until it
+A click refuses to go through a window lying on top of its target, a typed
+field is read back, and each screen must open centred over the one it came
+from, so a screen that opens behind its opener, elsewhere or takes no input
+fails its step. Each step waits for its window or control until it
 shows; a step that does not come in time names what it waited for and
 leaves a screenshot in --shots. The whole road stops after --deadline
 seconds whatever happens, and stops everything it started.
