@@ -66,7 +66,11 @@ int main(int argc, char** argv)
 
     orl::ui::QtServices services;
 #ifdef ORLENDA_WEBENGINE
-    services.setWebViewFactory([](QWidget* parent) { return new orl::ui::WebEngineView(parent); });
+    services.setWebViewFactory([library = orl::ui::webEngineLibraryIn(app.applicationDirPath())](QWidget* parent) {
+        if (orl::ui::WebView* view = orl::ui::WebEngineView::create(library, parent))
+            return view;
+        return static_cast<orl::ui::WebView*>(new orl::ui::StandInWebView(parent));
+    });
 #endif
 
     const orl::paths::Paths paths = orl::paths::Paths::fromProgramFolder(app.applicationDirPath());

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace orl::ui {
 namespace {
@@ -20,14 +21,20 @@ TEST(WebEngineView, LoadsALocalPageAndReportsTheLoad)
     f.write("<html><body><h1>Pricing</h1></body></html>");
     f.close();
 
-    WebEngineView view;
-    view.resize(400, 300);
-    view.show();
-    QSignalSpy loaded(&view, &WebView::loadFinished);
-    view.navigate(QUrl::fromLocalFile(page));
+    std::unique_ptr<WebEngineView> view(WebEngineView::create(webEngineLibraryIn(ORLENDA_PROGRAM_DIR)));
+    ASSERT_NE(view, nullptr);
+    view->resize(400, 300);
+    view->show();
+    QSignalSpy loaded(view.get(), &WebView::loadFinished);
+    view->navigate(QUrl::fromLocalFile(page));
     ASSERT_TRUE(loaded.wait(60000));
     EXPECT_TRUE(loaded.takeFirst().at(0).toBool());
-    EXPECT_EQ(view.url(), QUrl::fromLocalFile(page));
+    EXPECT_EQ(view->url(), QUrl::fromLocalFile(page));
+}
+
+TEST(WebEngineView, IsNotMadeWithoutItsLibrary)
+{
+    EXPECT_EQ(WebEngineView::create(QStringLiteral("/nonexistent/liborlenda_webengine.so")), nullptr);
 }
 
 }  // namespace
@@ -36,7 +43,6 @@ TEST(WebEngineView, LoadsALocalPageAndReportsTheLoad)
 int main(int argc, char** argv)
 {
     orl::ui::prepareWebEngineEnvironment();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
