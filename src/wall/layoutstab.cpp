@@ -116,6 +116,11 @@ QWidget* LayoutsTab::familyPlannerNames()
 {
     names_ = new QGroupBox("Family Planner Names", this);
     names_->setObjectName("familyPlannerNames");
+    // Its room is kept while it is hidden, so showing it never makes the
+    // designer grow.
+    QSizePolicy policy = names_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    names_->setSizePolicy(policy);
     auto* form = new QFormLayout(names_);
     for (int i = 0; i < 4; ++i) {
         auto* box = new QLineEdit(names_);

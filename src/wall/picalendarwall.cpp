@@ -102,22 +102,18 @@ void picalendarwall::build()
 
 QWidget* picalendarwall::buildPageArea()
 {
-    auto* area = new QWidget(this);
-    auto* rings = new QHBoxLayout;
-    rings->setSpacing(0);
-    rings->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 14; ++i)
-        rings->addWidget(pictureLabel(paths(), "images\\bindersingle.gif", {45, 22}, area));
-
-    coverStrip_ = new QWidget(area);
+    // One page shows at a time, under one row of binder rings: the area is
+    // as large as its largest page, whichever page is shown.
+    pageStack_ = new QStackedWidget(this);
+    photoPage_ = new QWidget(pageStack_);
+    rings_ = new QStackedWidget(photoPage_);
+    monthRings_ = new BinderRings(paths(), "images\\bindersingle.gif", rings_);
+    coverStrip_ = new BinderRings(paths(), "images\\bindercover.gif", rings_);
     coverStrip_->setObjectName("pageframe5");
-    auto* coverRings = new QHBoxLayout(coverStrip_);
-    coverRings->setContentsMargins(0, 0, 0, 0);
-    coverRings->setSpacing(0);
-    for (int i = 0; i < 14; ++i)
-        coverRings->addWidget(pictureLabel(paths(), "images\\bindercover.gif", {45, 22}, coverStrip_));
+    rings_->addWidget(monthRings_);
+    rings_->addWidget(coverStrip_);
 
-    frame_ = new QStackedWidget(area);
+    frame_ = new QStackedWidget(photoPage_);
     frame_->setObjectName("pageframe2");
     for (const WallLayout& entry : wallLayouts()) {
         auto* holder = new QWidget(frame_);
@@ -154,11 +150,14 @@ QWidget* picalendarwall::buildPageArea()
         layoutPages_[size_t(entry.framePage - 1)] = page;
         frame_->addWidget(holder);
     }
+    auto* photoLayout = new QVBoxLayout(photoPage_);
+    photoLayout->setContentsMargins(0, 0, 0, 0);
+    photoLayout->setSpacing(0);
+    photoLayout->addWidget(rings_);
+    photoLayout->addWidget(frame_);
 
-    rear_ = new RearCover(paths(), area);
+    rear_ = new RearCover(paths(), pageStack_);
     rear_->setObjectName("pageframe3");
-    // The page area keeps its width whichever page is shown.
-    rear_->setFixedWidth(layoutPages_[0]->width());
     connect(rear_, &RearCover::kindChosen, this, &picalendarwall::chooseBackKind);
     connect(rear_, &RearCover::slotClicked, this, &picalendarwall::clickRearSlot);
     connect(rear_, &RearCover::yearEdited, this, &picalendarwall::setBackCoverYear);
@@ -166,14 +165,9 @@ QWidget* picalendarwall::buildPageArea()
     connect(rear_, &RearCover::editText, this, [this] { editBackCover(4); });
     connect(rear_, &RearCover::editThreeColumns, this, [this] { editBackCover(5); });
 
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(rings);
-    layout->addWidget(coverStrip_);
-    layout->addWidget(frame_);
-    layout->addWidget(rear_);
-    return area;
+    pageStack_->addWidget(photoPage_);
+    pageStack_->addWidget(rear_);
+    return pageStack_;
 }
 
 QWidget* picalendarwall::buildSidePanel()
@@ -253,8 +247,8 @@ QWidget* picalendarwall::buildCommands()
 
 designer::LayoutPage& picalendarwall::layoutPage(int framePage) const { return *layoutPages_.at(size_t(framePage - 1)); }
 int picalendarwall::shownFramePage() const { return frame_->currentIndex() + 1; }
-bool picalendarwall::photoFrameShown() const { return !frame_->isHidden(); }
-bool picalendarwall::rearCoverShown() const { return !rear_->isHidden(); }
-bool picalendarwall::coverStripShown() const { return !coverStrip_->isHidden(); }
+bool picalendarwall::photoFrameShown() const { return pageStack_->currentWidget() == photoPage_; }
+bool picalendarwall::rearCoverShown() const { return pageStack_->currentWidget() == rear_; }
+bool picalendarwall::coverStripShown() const { return photoFrameShown() && rings_->currentWidget() == coverStrip_; }
 
 }  // namespace orl::wall

@@ -152,6 +152,10 @@ private:
     const QString sbackstyle_;
 
     QTabBar* pageTabs_ = nullptr;
+    QStackedWidget* pageStack_ = nullptr;  // the photo page or the rear cover
+    QWidget* photoPage_ = nullptr;         // the rings over the photo-layout frame
+    QStackedWidget* rings_ = nullptr;      // the months' rings or the cover's
+    QWidget* monthRings_ = nullptr;
     QStackedWidget* frame_ = nullptr;
     std::array<designer::LayoutPage*, 11> layoutPages_{};
     RearCover* rear_ = nullptr;

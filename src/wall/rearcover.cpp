@@ -15,6 +15,20 @@
 
 namespace orl::wall {
 
+namespace {
+
+// Widgets one under another, the height left over beneath them.
+QVBoxLayout* column(std::initializer_list<QWidget*> widgets)
+{
+    auto* c = new QVBoxLayout;
+    for (QWidget* w : widgets)
+        c->addWidget(w);
+    c->addStretch(1);
+    return c;
+}
+
+}  // namespace
+
 const std::array<RearCoverKind, 5>& rearCoverKinds()
 {
     static const std::array<RearCoverKind, 5> kinds{{
@@ -57,10 +71,7 @@ RearCover::RearCover(const paths::Paths& paths, QWidget* parent) : QWidget(paren
     }
     kinds_->button(1)->setChecked(true);
 
-    auto* rings = new QHBoxLayout;
-    rings->setSpacing(0);
-    for (int i = 0; i < 8; ++i)
-        rings->addWidget(pictureLabel(paths, "images\\bindercover.gif", {40, 24}, this));
+    auto* rings = new BinderRings(paths, "images\\bindercover.gif", this);
 
     pages_ = new QStackedWidget(this);
     pages_->setObjectName("backpages");
@@ -70,15 +81,12 @@ RearCover::RearCover(const paths::Paths& paths, QWidget* parent) : QWidget(paren
     pages_->addWidget(samplePage(paths, "images\\yearoftext.jpg", "editBackCoverText"));  // 4
     pages_->addWidget(samplePage(paths, "images\\3columntext.jpg", "editBackCover3Column"));  // 5
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(heading);
-    side->addWidget(options);
-    side->addStretch(1);
     auto* body = new QHBoxLayout;
-    body->addLayout(side);
+    body->addLayout(column({heading, options}));
     body->addWidget(pages_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(rings);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rings);
     layout->addLayout(body, 1);
 }
 
@@ -86,6 +94,7 @@ QWidget* RearCover::photoPage(const paths::Paths& paths)
 {
     auto* page = new QWidget(pages_);
     auto* ground = new QWidget(page);
+    ground->setObjectName("backPhotoArea");
     ground->setFixedSize(300, 230);
     background_ = new designer::ThemeBackground("back", ground);
     background_->setGeometry(0, 0, 300, 230);
@@ -96,7 +105,11 @@ QWidget* RearCover::photoPage(const paths::Paths& paths)
     connect(slot_, &designer::PictureSlot::clicked, this, &RearCover::slotClicked);
 
     auto* sample = pictureLabel(paths, "images\\annual1.jpg", {150, 116}, page);
+    sample->setObjectName("backSample");
     auto* sampleLabel = new QLabel("Sample", page);
+    sampleLabel->setAlignment(Qt::AlignHCenter);
+    auto* yearLabel = new QLabel("Back Cover Year", page);
+    yearLabel->setObjectName("backCoverYearLabel");
     year_ = new QSpinBox(page);
     year_->setObjectName("backCoverYear");
     year_->setRange(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2);
@@ -104,16 +117,17 @@ QWidget* RearCover::photoPage(const paths::Paths& paths)
         if (!showing_)
             emit yearEdited(value);
     });
-    auto* right = new QVBoxLayout;
-    right->addWidget(sample);
-    right->addWidget(sampleLabel, 0, Qt::AlignHCenter);
-    right->addSpacing(12);
-    right->addWidget(new QLabel("Back Cover Year", page));
-    right->addWidget(year_);
-    right->addStretch(1);
-    auto* layout = new QHBoxLayout(page);
-    layout->addWidget(ground, 0, Qt::AlignTop);
-    layout->addLayout(right);
+    // The photo area on top, the sample and the year beneath it: side by
+    // side they would not fit beside the kind options.
+    auto* beneath = new QHBoxLayout;
+    beneath->addLayout(column({sample, sampleLabel}));
+    beneath->addSpacing(12);
+    beneath->addLayout(column({yearLabel, year_}));
+    beneath->addStretch(1);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(ground, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addLayout(beneath);
+    layout->addStretch(1);
     return page;
 }
 

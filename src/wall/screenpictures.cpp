@@ -4,6 +4,7 @@
 #include "platform/paths/paths.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
 
 namespace orl::wall {
 
@@ -24,6 +25,19 @@ QLabel* pictureLabel(const paths::Paths& paths, const QString& stored, QSize siz
     if (!image.isNull())
         label->setPixmap(QPixmap::fromImage(image));
     return label;
+}
+
+BinderRings::BinderRings(const paths::Paths& paths, const QString& stored, QWidget* parent) : QWidget(parent)
+{
+    constexpr int kRings = 14;
+    constexpr QSize kRing(45, 22);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addStretch(1);
+    for (int i = 0; i < kRings; ++i)
+        row->addWidget(pictureLabel(paths, stored, kRing, this));
+    row->addStretch(1);
 }
 
 }  // namespace orl::wall

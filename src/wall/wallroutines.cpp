@@ -126,9 +126,8 @@ void picalendarwall::clickPageTab(int page)
 
 void picalendarwall::showFrames(bool photoFrame, bool coverStrip)
 {
-    frame_->setVisible(photoFrame);
-    rear_->setVisible(!photoFrame);
-    coverStrip_->setVisible(coverStrip);
+    pageStack_->setCurrentWidget(photoFrame ? photoPage_ : rear_);
+    rings_->setCurrentWidget(coverStrip ? coverStrip_ : monthRings_);
 }
 
 void picalendarwall::loadBlankPage()

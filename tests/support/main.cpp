@@ -1,5 +1,6 @@
 // Every test executable runs with a QApplication, headless unless told
-// otherwise, and checks each PDF file it writes.
+// otherwise, on one screen of 1600 by 1000 pixels (the size the program is
+// looked at on), and checks each PDF file it writes.
 #include "support/pdfcheck.h"
 
 #include <QApplication>
@@ -7,8 +8,9 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORLENDA_TEST_SCREEN);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     orl::test::checkEveryFinishedPdf();

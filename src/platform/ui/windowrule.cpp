@@ -33,6 +33,21 @@ void raiseAndActivate(QWidget& window)
     window.activateWindow();
 }
 
+// A window opens at the size it asks for, as far as the screen has room;
+// the toolkit's own choice stops at two thirds of the screen, which squeezes
+// the panels of a large screen such as a designer.
+void openAtWantedSize(QWidget& window, const QScreen* screen)
+{
+    // What the window manager's frame takes around a window.
+    constexpr QSize kFrameAllowance(16, 40);
+    window.adjustSize();
+    const QSize wanted = window.sizeHint();
+    if (!screen || !wanted.isValid())
+        return;
+    const QSize room = screen->availableGeometry().size() - kFrameAllowance;
+    window.resize(wanted.boundedTo(room).expandedTo(window.minimumSizeHint()));
+}
+
 }  // namespace
 
 QWidget* ownerOf(const QWidget& window)
@@ -69,12 +84,12 @@ QWidget* activeOwner()
 
 void placeOverOwner(QWidget& window)
 {
-    if (!window.testAttribute(Qt::WA_Resized))
-        window.adjustSize();
     const QWidget* owner = ownerOf(window);
     const QScreen* screen = owner ? owner->screen() : window.screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
+    if (!window.testAttribute(Qt::WA_Resized))
+        openAtWantedSize(window, screen);
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
