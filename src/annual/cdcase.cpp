@@ -16,7 +16,7 @@
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/services.h"
-#include "annual/themedpage.h"
+#include "designer/themedpage.h"
 #include "preview/samplelook.h"
 #include "reports/commoncode.h"
 #include "shell/basecontrols.h"
@@ -372,7 +372,7 @@ void cdcase::designitpage(int page)
     const PageParts& parts = parts_[size_t(page - 1)];
     styleLabels(parts.days, look.dayNumbers.color, look.dayNumbers.font);
     styleLabels({parts.month}, look.title.color, look.title.font);
-    drawInTheme(*parts.page, reports::cdCaseRuleSet(), &theme, shown_[size_t(page - 1)]);
+    designer::drawInTheme(*parts.page, reports::cdCaseRuleSet(), &theme, shown_[size_t(page - 1)]);
 }
 
 // ---- user actions

@@ -8,7 +8,7 @@
 // Opened with the project name; gives nothing back.
 
 #include "annual/calendardesigner.h"
-#include "annual/themedpage.h"
+#include "designer/themedpage.h"
 
 #include <QString>
 #include <array>
@@ -114,7 +114,7 @@ private:
     CdDatesPage* datesPage_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     std::vector<PageParts> parts_;
-    std::array<ShownChoices, 6> shown_{};
+    std::array<designer::ShownChoices, 6> shown_{};
 };
 
 }  // namespace orl::annual

@@ -283,7 +283,7 @@ void picalendarannual::designitpage1()
     const preview::SampleLook look = preview::sampleLookOf(theme);
     styleLabels(dayNumbers_, look.dayNumbers.color, look.dayNumbers.font);
     for (size_t i = 0; i < layoutPages_.size(); ++i)
-        drawInTheme(*layoutPages_[i], reports::annualRuleSet(), &theme, shown_[i]);
+        designer::drawInTheme(*layoutPages_[i], reports::annualRuleSet(), &theme, shown_[i]);
 }
 
 void picalendarannual::designitpage(int number)

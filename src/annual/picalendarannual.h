@@ -7,7 +7,7 @@
 // Opened with the project name; gives nothing back.
 
 #include "annual/calendardesigner.h"
-#include "annual/themedpage.h"
+#include "designer/themedpage.h"
 #include "platform/report/screenvalues.h"
 #include "themes/annuallayoutpick.h"
 #include "themes/imprintpanel.h"
@@ -101,7 +101,7 @@ private:
     QStackedWidget* pages_ = nullptr;
     std::vector<designer::LayoutPage*> layoutPages_;
     std::vector<ui::ClickableLabel*> dayNumbers_;
-    std::array<ShownChoices, 10> shown_{};
+    std::array<designer::ShownChoices, 10> shown_{};
     // The year the drawn pages print.
     struct PageYear : report::ScreenValues {
         int year = 0;

@@ -498,9 +498,7 @@ void book::design(Side side)
     background->setPixmap(QPixmap(fileOf(theme.trimmed("imagem"))));
     panel->setVisible(showPanel);
     background->setVisible(showPicture);
-    area(side).setCaptionLook(theme.trimmed("booktextt"), theme.number("booktexts"),
-                              QColor(theme.integer("booktextr"), theme.integer("booktextg"),
-                                     theme.integer("booktextb")));
+    area(side).drawInTheme(theme);
 }
 
 void book::pickLayout(const QString& code)

@@ -5,24 +5,23 @@
 #include "designer/captionbox.h"
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
+#include "designer/pagestyling.h"
 #include "platform/paths/paths.h"
 #include "platform/report/hinttexts.h"
+#include "reports/commoncode.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextOption>
-#include <cmath>
 
 namespace orl::book {
 
 namespace {
 
 constexpr double kUnitsPerInch = 10000.0;
-// Captions drawn at the page's scale stay readable on screen.
-constexpr int kSmallestCaptionPixels = 9;
 
 QStringList captionNames()
 {
@@ -44,8 +43,8 @@ BookPageArea::BookPageArea(Side side, const paths::Paths& paths, int widthPixels
     const QString sideName = side == Side::Left ? QStringLiteral("left") : QStringLiteral("right");
     for (int n = 1; n <= kLayoutCount; ++n) {
         const auto description = designer::layoutDescription(paths, reportLayoutOf(n));
-        pixelsPerInch_ = widthPixels * kUnitsPerInch / description->pageSize.width();
-        designer::LayoutPage::Options options{pixelsPerInch_, captionNames(), designer::Fit::Stretch};
+        const double pixelsPerInch = widthPixels * kUnitsPerInch / description->pageSize.width();
+        designer::LayoutPage::Options options{pixelsPerInch, captionNames()};
         options.multiLineTexts = true;
         options.ownGround = true;
         for (const QString& name : options.editableTexts)
@@ -70,7 +69,7 @@ BookPageArea::BookPageArea(Side side, const paths::Paths& paths, int widthPixels
         addWidget(page);
         pages_.push_back(page);
     }
-    setCaptionLook(QStringLiteral("Arial"), 11, Qt::white);
+    setCaptionColour(Qt::white);
 }
 
 BookPageArea::~BookPageArea() = default;
@@ -132,18 +131,20 @@ void BookPageArea::styleBox(QPlainTextEdit* edit, const QColor& colour)
                             .arg(colour.name()));
 }
 
-void BookPageArea::setCaptionLook(const QString& family, double points, const QColor& colour)
+void BookPageArea::drawInTheme(const tables::Table& theme)
+{
+    // Every layout page as it prints in the theme: mats, rectangles and the
+    // captions' typeface, weight, size and colour.
+    for (designer::LayoutPage* page : pages_)
+        page->setStyling(designer::themeStyling(page->description(), reports::bookRuleSet(), &theme));
+    setCaptionColour(pages_.front()->textLook(QStringLiteral("caption1")).colour);
+}
+
+void BookPageArea::setCaptionColour(const QColor& colour)
 {
     captionColour_ = colour;
-    QFont font(family);
-    font.setPixelSize(std::max(kSmallestCaptionPixels, int(std::lround(points * pixelsPerInch_ / 72.0))));
-    for (const Box& b : boxes_) {
-        QFont own = b.edit->font();
-        own.setFamily(font.family());
-        own.setPixelSize(font.pixelSize());
-        b.edit->setFont(own);
+    for (const Box& b : boxes_)
         styleBox(b.edit, colour);
-    }
 }
 
 const BookPageArea::Box* BookPageArea::boxOf(QObject* widget) const
@@ -178,7 +179,7 @@ bool BookPageArea::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::FocusIn) {
         // White text would vanish on the box's light ground while it is edited.
         changeitback_ = false;
-        if (captionColour_ == QColor(255, 255, 255)) {
+        if (captionColour_ == QColor(255, 255, 255) && designer::focusedByTheUser(*static_cast<QFocusEvent*>(e))) {
             changeitback_ = true;
             styleBox(box->edit, Qt::black);
         }

@@ -18,6 +18,9 @@ class QPlainTextEdit;
 namespace orl::paths {
 class Paths;
 }
+namespace orl::tables {
+class Table;
+}
 namespace orl::designer {
 class LayoutPage;
 }
@@ -49,7 +52,10 @@ public:
     // caller has the photos read beforehand, all of a spread at once.
     void setPictures(const std::array<QString, kSlotsPerPage>& stored);
     void setCaptions(const Captions& captions);
-    void setCaptionLook(const QString& family, double points, const QColor& colour);
+    // The pages drawn from the theme's current row as the print styles them.
+    void drawInTheme(const tables::Table& theme);
+    // The caption boxes' text colour (the print's, but while edited).
+    void setCaptionColour(const QColor& colour);
     // The caption box that holds the focus gives what was typed into it to
     // its caption value now (a store must not miss it).
     void commitCaptionEdit();
@@ -80,7 +86,6 @@ private:
     Side side_;
     const paths::Paths& paths_;
     bool& changeitback_;
-    double pixelsPerInch_;
     std::vector<designer::LayoutPage*> pages_;
     std::vector<Box> boxes_;
     QColor captionColour_ = Qt::white;

@@ -10,8 +10,6 @@ namespace orl::card {
 
 namespace {
 
-namespace tf = themes::text;
-
 LayoutGallery* cardGallery(const paths::Paths& paths, const Product& product, QWidget* parent)
 {
     std::vector<GallerySection> tabs{{QStringLiteral("Landscape 1"), {}}, {QStringLiteral("Landscape 2"), {}},
@@ -28,8 +26,8 @@ const DesignerDescription& cardDescription()
         QStringLiteral("Create Photo Cards"),
         QStringLiteral("Photo Card"),
         themes::Designer::Card,
-        {{{QStringLiteral("title"), QStringLiteral("Edit2"), report::hint::title}, QStringLiteral("headertext"), tf::cardTitle, true},
-         {{QStringLiteral("message"), QStringLiteral("Edit1"), report::hint::message}, QStringLiteral("messagetex"), tf::cardMessage, true}},
+        {{{QStringLiteral("title"), QStringLiteral("Edit2"), report::hint::title}, QStringLiteral("headertext")},
+         {{QStringLiteral("message"), QStringLiteral("Edit1"), report::hint::message}, QStringLiteral("messagetex")}},
         QStringLiteral("messagebox"),
         &cardGallery,
         110,

@@ -1,8 +1,9 @@
 #include "card/focusrule.h"
 
-#include <QEvent>
+#include "designer/captionbox.h"
+
+#include <QFocusEvent>
 #include <QPlainTextEdit>
-#include <cmath>
 
 namespace orl::card {
 
@@ -27,19 +28,6 @@ QColor textColour(const QPlainTextEdit* box)
     return stored.isValid() ? stored.value<QColor>() : kBlack;
 }
 
-void setTypeface(QPlainTextEdit* box, const QString& face, std::optional<double> points, double pixelsPerInch)
-{
-    QFont font = box->font();
-    if (!face.isEmpty())
-        font.setFamily(face);
-    if (points && *points > 0)
-        font.setPixelSize(std::max(6, int(std::lround(*points * pixelsPerInch / 72.0))));
-    // The printed card takes the theme's style; the boxes keep plain letters.
-    font.setBold(false);
-    font.setItalic(false);
-    box->setFont(font);
-}
-
 void FocusRule::watch(QPlainTextEdit* box) { box->installEventFilter(this); }
 
 bool FocusRule::eventFilter(QObject* watched, QEvent* event)
@@ -47,7 +35,10 @@ bool FocusRule::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QPlainTextEdit*>(watched);
     if (box && event->type() == QEvent::FocusIn) {
         changeitback_ = false;
-        if (textColour(box) == kWhite) {
+        // Only a box the user goes into is edited; the focus the window
+        // gives back on activation or after a page change leaves the text
+        // in the colour it prints in.
+        if (textColour(box) == kWhite && designer::focusedByTheUser(*static_cast<QFocusEvent*>(event))) {
             changeitback_ = true;
             setTextColour(box, kBlack);
         }

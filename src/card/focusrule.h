@@ -1,6 +1,5 @@
 #pragma once
-// The text boxes that lie on a themed page: their look (the theme's colour,
-// typeface and size) and the rule that a box whose text is white shows it
+// The text boxes that lie on a themed page: their colour, and the rule that a box whose text is white shows it
 // black while it holds the focus, then white again (`changeitback`). One
 // flag serves every box: only one holds the focus, and the box that loses
 // it is handled before the box that gets it.
@@ -8,7 +7,6 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <optional>
 
 class QPlainTextEdit;
 
@@ -17,8 +15,6 @@ namespace orl::card {
 // Sets a box's text colour, keeping its typeface.
 void setTextColour(QPlainTextEdit* box, const QColor& colour);
 QColor textColour(const QPlainTextEdit* box);
-// The typeface by name and, where given, the size in points at the page's scale.
-void setTypeface(QPlainTextEdit* box, const QString& face, std::optional<double> points, double pixelsPerInch);
 
 class FocusRule : public QObject {
     Q_OBJECT

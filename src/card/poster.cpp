@@ -9,8 +9,6 @@ namespace orl::card {
 
 namespace {
 
-namespace tf = themes::text;
-
 LayoutGallery* posterGallery(const paths::Paths& paths, const Product& product, QWidget* parent)
 {
     std::vector<GallerySection> sections{{QStringLiteral("  Landscape Poster Layouts  "), {}},
@@ -20,8 +18,7 @@ LayoutGallery* posterGallery(const paths::Paths& paths, const Product& product, 
     return new LayoutGallery(paths, LayoutGallery::Form::Headings, sections, parent);
 }
 
-// The caption takes the theme's colour and typeface; its size on screen is
-// the box's own, the theme's size reaching only the printed poster.
+// The caption shows in the theme's colour, typeface and size, as it prints.
 const DesignerDescription& posterDescription()
 {
     static const DesignerDescription description{
@@ -29,7 +26,7 @@ const DesignerDescription& posterDescription()
         QStringLiteral("Create Photo Posters"),
         QStringLiteral("Poster"),
         themes::Designer::Poster,
-        {{{QStringLiteral("caption"), QStringLiteral("Edit1"), report::hint::caption}, QStringLiteral("headertext"), tf::posterText, false}},
+        {{{QStringLiteral("caption"), QStringLiteral("Edit1"), report::hint::caption}, QStringLiteral("headertext")}},
         QString(),
         &posterGallery,
         44,

@@ -6,6 +6,7 @@
 #include "card/productoutput.h"
 #include "designer/captionbox.h"
 #include "designer/layoutpage.h"
+#include "designer/pagestyling.h"
 #include "designer/pagepart.h"
 #include "designer/samplepage.h"
 #include "platform/paths/paths.h"
@@ -394,17 +395,14 @@ void ProductDesigner::designitpage1()
     for (PageFrame* frame : {landscape_, portrait_}) {
         frame->background().setColour(ground);
         frame->background().setPicture(pictureFile);
-        const double ppi = frame == portrait_ ? description_.portraitPixelsPerInch : description_.landscapePixelsPerInch;
         for (int page = 1; page <= frame->pageCount(); ++page) {
-            for (const DesignerText& text : description_.texts) {
-                QPlainTextEdit* box = frame->box(page, text.box.layoutName);
-                if (!box)
-                    continue;
-                setTextColour(box, colourOf(theme, text.theme.colour));
-                const std::optional<double> size =
-                    text.themedSize ? std::optional<double>(theme.number(text.theme.size)) : std::nullopt;
-                setTypeface(box, theme.trimmed(text.theme.font), size, ppi);
-            }
+            // The page in its theme through the print's own rules: mats,
+            // rectangles and the texts' typeface, weight, size and colour.
+            designer::LayoutPage& shown = frame->page(page);
+            shown.setStyling(designer::themeStyling(shown.description(), description_.product.rules(), &theme));
+            for (const DesignerText& text : description_.texts)
+                if (QPlainTextEdit* box = frame->box(page, text.box.layoutName))
+                    setTextColour(box, shown.textLook(text.box.layoutName).colour);
             if (QFrame* rect = frame->messageRect(page)) {
                 rect->setVisible(rectangles);
                 if (rectangles)

@@ -40,12 +40,10 @@ namespace orl::card {
 class FocusRule;
 class LayoutGallery;
 
-// A text of the pages and where its look comes from.
+// A text of the pages; its look is the printed one (the product's rule set).
 struct DesignerText {
     PageText box;
-    QString field;                    // the project row's field
-    reports::TextStyleFields theme;   // colour and typeface; size where `themedSize`
-    bool themedSize = true;
+    QString field;  // the project row's field
 };
 
 struct DesignerDescription {

@@ -2,6 +2,7 @@
 
 #include "platform/report/hinttexts.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -39,6 +40,19 @@ QString typedText(const QWidget* box)
 bool differsFromStored(const QString& typed, const QString& stored)
 {
     return report::hint::withoutHint(stored).trimmed() != typed.trimmed();
+}
+
+bool focusedByTheUser(const QFocusEvent& e)
+{
+    switch (e.reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace orl::designer

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+class QFocusEvent;
 class QWidget;
 
 namespace orl::designer {
@@ -22,5 +23,9 @@ QString typedText(const QWidget* box);
 // Whether `typed` differs from what the row holds, a stored hint counting as
 // blank (blanks around either aside); only then is the row written.
 bool differsFromStored(const QString& typed, const QString& stored);
+
+// Whether a box took the focus from the user (a click, Tab, a shortcut)
+// rather than from the window (activation, a page change).
+bool focusedByTheUser(const QFocusEvent& e);
 
 }  // namespace orl::designer

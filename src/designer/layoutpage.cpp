@@ -7,6 +7,7 @@
 #include "platform/report/picturedrawer.h"
 #include "platform/report/units.h"
 #include "platform/report/problems.h"
+#include "platform/report/textfit.h"
 #include "platform/report/sessionvalues.h"
 
 #include <QFileInfo>
@@ -29,6 +30,16 @@ Qt::Alignment alignmentOf(report::Alignment a)
     case report::Alignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
     case report::Alignment::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// A slot shows its picture as the print places it in the slot.
+Fit fitOf(report::PictureScaling scaling)
+{
+    switch (scaling) {
+    case report::PictureScaling::Stretch: return Fit::Stretch;
+    case report::PictureScaling::KeepProportions: return Fit::Keep;
+    default: return Fit::Cut;
     }
 }
 
@@ -62,7 +73,7 @@ LayoutPage::LayoutPage(std::shared_ptr<const report::LayoutDescription> descript
     const QSize size = toPixels(QRect(QPoint(0, 0), description_->pageSize)).size();
     setFixedSize(size);
     for (const report::SourceObject* source : description_->pictureSlots()) {
-        auto* slot = new PictureSlot(source->slot, options_.fit, this);
+        auto* slot = new PictureSlot(source->slot, fitOf(source->object.scaling), this);
         slot->setGeometry(toPixels(source->object.geometry));
         connect(slot, &PictureSlot::clicked, this, &LayoutPage::slotClicked);
         slots_.push_back(slot);
@@ -71,17 +82,14 @@ LayoutPage::LayoutPage(std::shared_ptr<const report::LayoutDescription> descript
         const report::SourceObject* source = description_->named(name);
         if (!source)
             continue;
-        QFont font(source->object.fontFace.isEmpty() ? QStringLiteral("Arial") : source->object.fontFace);
-        const double points = source->object.fontSize > 0 ? source->object.fontSize : 12;
-        font.setPixelSize(std::max(8, int(std::lround(points * options_.pixelsPerInch / 72.0))));
-        font.setBold(source->object.fontStyle & 1);
-        font.setItalic(source->object.fontStyle & 2);
         QWidget* box = nullptr;
         if (options_.multiLineTexts) {
             auto* area = new QPlainTextEdit(this);
             area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            // The text sets from the box's edges, as it prints.
+            area->document()->setDocumentMargin(0);
             QTextOption option = area->document()->defaultTextOption();
             option.setAlignment(alignmentOf(source->object.alignment) & Qt::AlignHorizontal_Mask);
             area->document()->setDefaultTextOption(option);
@@ -92,19 +100,26 @@ LayoutPage::LayoutPage(std::shared_ptr<const report::LayoutDescription> descript
             auto* line = new QLineEdit(this);
             line->setAlignment(alignmentOf(source->object.alignment));
             line->setFrame(true);
-            line->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: 1px dashed #909090; color: %1; }")
-                                    .arg(source->object.pen.name()));
             box = line;
         }
         box->setGeometry(toPixels(source->object.geometry));
-        box->setFont(font);
         setHint(box, options_.hints.value(name.toLower()));
-        boxes_.emplace_back(name, box);
+        boxes_.push_back({name, box, source->object});
+        auto refit = [this, box] {
+            for (const Box& b : boxes_)
+                if (b.widget == box)
+                    fitText(b);
+        };
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            connect(line, &QLineEdit::textChanged, this, refit);
+        else if (auto* area = qobject_cast<QPlainTextEdit*>(box))
+            connect(area, &QPlainTextEdit::textChanged, this, refit);
     }
+    takeLooks(description_->toLayout());
     overlay_ = new PageOverlay(this);
     overlay_->setGeometry(rect());
-    for (const auto& box : boxes_)
-        box.second->raise();
+    for (const Box& box : boxes_)
+        box.widget->raise();
 }
 
 PictureSlot* LayoutPage::slot(int number) const
@@ -125,9 +140,9 @@ report::Orientation LayoutPage::orientation(int number) const
 
 QLineEdit* LayoutPage::textBox(const QString& name) const
 {
-    for (const auto& [boxName, box] : boxes_)
-        if (boxName.compare(name, Qt::CaseInsensitive) == 0)
-            return qobject_cast<QLineEdit*>(box);
+    for (const Box& box : boxes_)
+        if (box.name.compare(name, Qt::CaseInsensitive) == 0)
+            return qobject_cast<QLineEdit*>(box.widget);
     return nullptr;
 }
 
@@ -139,9 +154,9 @@ QRect LayoutPage::placeOf(const QString& name) const
 
 QPlainTextEdit* LayoutPage::textArea(const QString& name) const
 {
-    for (const auto& [boxName, box] : boxes_)
-        if (boxName.compare(name, Qt::CaseInsensitive) == 0)
-            return qobject_cast<QPlainTextEdit*>(box);
+    for (const Box& box : boxes_)
+        if (box.name.compare(name, Qt::CaseInsensitive) == 0)
+            return qobject_cast<QPlainTextEdit*>(box.widget);
     return nullptr;
 }
 
@@ -161,7 +176,64 @@ void LayoutPage::setScreenValues(const report::ScreenValues* values)
 void LayoutPage::setStyling(Styling styling)
 {
     styling_ = std::move(styling);
+    report::Layout styled = description_->toLayout();
+    if (styling_)
+        styling_(styled);
+    takeLooks(styled);
     redraw();
+}
+
+void LayoutPage::takeLooks(const report::Layout& styled)
+{
+    for (Box& box : boxes_) {
+        // The styled layout holds the description's objects in its order.
+        const report::SourceObject* source = description_->named(box.name);
+        const std::size_t index = source ? std::size_t(source - description_->objects.data()) : styled.objects.size();
+        if (index < styled.objects.size())
+            box.look = styled.objects[index];
+        if (auto* line = qobject_cast<QLineEdit*>(box.widget))
+            line->setStyleSheet(
+                QStringLiteral("QLineEdit { background: transparent; border: 1px dashed #909090; color: %1; }")
+                    .arg(box.look.pen.name()));
+        fitText(box);
+    }
+}
+
+LayoutPage::TextLook LayoutPage::textLook(const QString& name) const
+{
+    for (const Box& box : boxes_)
+        if (box.name.compare(name, Qt::CaseInsensitive) == 0) {
+            QFont font = report::printedFont(box.look);
+            font.setPointSizeF(report::wantedPoints(box.look) * options_.pixelsPerInch / box.widget->logicalDpiY());
+            return {font, box.look.pen};
+        }
+    return {};
+}
+
+// The size the text prints at, shrunk to its box as the print shrinks it.
+void LayoutPage::fitText(const Box& box)
+{
+    // Points on the page become the box's points at the page's scale.
+    const double toBox = options_.pixelsPerInch / box.widget->logicalDpiY();
+    QFont font = report::printedFont(box.look);
+    font.setPointSizeF(std::max(1.0, report::wantedPoints(box.look) * toBox));
+    QString text = typedText(box.widget);
+    QSizeF area = box.widget->contentsRect().size();
+    if (auto* line = qobject_cast<QLineEdit*>(box.widget)) {
+        if (text.isEmpty())
+            text = line->placeholderText();
+        area.rwidth() -= 4;  // the line's own margins
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(box.widget)) {
+        if (text.isEmpty())
+            text = edit->placeholderText();
+    }
+    if (!text.isEmpty() && !area.isEmpty()) {
+        const report::FittedText fitted = report::fitText(text, font, area, box.look.wordWrap,
+                                                          report::floorPoints(box.look) * toBox, box.widget);
+        font.setPointSizeF(std::max(1.0, fitted.pointSize));
+    }
+    if (box.widget->font() != font)
+        box.widget->setFont(font);
 }
 
 void LayoutPage::redraw()
@@ -192,8 +264,8 @@ void LayoutPage::render()
         const report::SourceObject& source = description_->objects[i];
         const bool isSlot = source.slot > 0 && source.object.kind == int(report::ObjectKind::Picture);
         bool edited = false;
-        for (const auto& box : boxes_)
-            edited = edited || source.name.compare(box.first, Qt::CaseInsensitive) == 0;
+        for (const Box& box : boxes_)
+            edited = edited || source.name.compare(box.name, Qt::CaseInsensitive) == 0;
         const bool ground = options_.ownGround && source.object.kind == int(report::ObjectKind::Rectangle)
                             && source.object.geometry.contains(wholePage);
         for (const QString& name : options_.leftOut)

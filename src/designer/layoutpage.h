@@ -10,6 +10,8 @@
 #include "platform/report/layoutsource.h"
 #include "platform/report/screenvalues.h"
 
+#include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QStringList>
@@ -37,7 +39,6 @@ public:
         double pixelsPerInch = 60;
         // Text objects (by name=) shown as edit boxes instead of being drawn.
         QStringList editableTexts;
-        Fit fit = Fit::Stretch;
         // The edit boxes take several lines (a caption box of a photo book).
         bool multiLineTexts = false;
         // The designer lays its own ground beneath the page (a theme's
@@ -56,7 +57,8 @@ public:
 
     const report::LayoutDescription& description() const { return *description_; }
 
-    // In slot order; the slot's orientation is the description's.
+    // In slot order; the slot's orientation is the description's, and it
+    // cuts, fits or stretches its picture as the description's scaling says.
     const std::vector<PictureSlot*>& pictureSlots() const { return slots_; }
     PictureSlot* slot(int number) const;
     report::Orientation orientation(int number) const;
@@ -75,9 +77,20 @@ public:
     void setScreenValues(const report::ScreenValues* values);
     // Changes the layout before each drawing: a designer draws its page in
     // the theme it prints in, or leaves out what the theme hides. Redraws.
+    // The edit boxes take the styled texts' typeface, weight and size (and
+    // the boxes of one line their colour), and shrink a text that does not
+    // fit as the print does.
     using Styling = std::function<void(report::Layout& layout)>;
     void setStyling(Styling styling);
     void redraw();
+
+    // A named text as the page prints it now: its font at this page's scale
+    // (unfitted) and its colour; a default look when the page has none.
+    struct TextLook {
+        QFont font;
+        QColor colour;
+    };
+    TextLook textLook(const QString& name) const;
 
     // The page as it shows now, slots and boxes included.
     QImage snapshot();
@@ -90,13 +103,20 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    struct Box {
+        QString name;
+        QWidget* widget;
+        report::LayoutObject look;  // the text object as styled now
+    };
     QRect toPixels(const QRect& units) const;
     void render();
+    void takeLooks(const report::Layout& styled);
+    void fitText(const Box& box);
 
     std::shared_ptr<const report::LayoutDescription> description_;
     Options options_;
     std::vector<PictureSlot*> slots_;
-    std::vector<std::pair<QString, QWidget*>> boxes_;
+    std::vector<Box> boxes_;
     tables::Session* tables_ = nullptr;
     const paths::Paths* paths_ = nullptr;
     const report::ScreenValues* screenValues_ = nullptr;

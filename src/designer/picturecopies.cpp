@@ -179,6 +179,11 @@ QImage copyFor(const QString& file, QSize box, Fit fit)
     const QImage copy = pictureCopy(file);
     if (copy.isNull() || box.isEmpty())
         return {};
+    if (fit == Fit::Cut) {
+        const QImage filled = copy.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        return filled.copy((filled.width() - box.width()) / 2, (filled.height() - box.height()) / 2, box.width(),
+                           box.height());
+    }
     const Qt::AspectRatioMode mode = fit == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
     return copy.scaled(box, mode, Qt::SmoothTransformation);
 }

@@ -40,9 +40,10 @@ signals:
     void copyRead(const QString& file);
 };
 
-// The copy drawn into `box`: stretched to it, or fitted inside it with its
-// proportions kept.
-enum class Fit { Stretch, Keep };
+// The copy drawn into `box`: stretched to it, fitted inside it with its
+// proportions kept, or filling it with its proportions kept and cut at the
+// sides that stand out, centred (as a slot of `scale=clip` prints it).
+enum class Fit { Stretch, Keep, Cut };
 QImage copyFor(const QString& file, QSize box, Fit fit);
 
 }  // namespace orl::designer

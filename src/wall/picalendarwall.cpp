@@ -119,7 +119,7 @@ QWidget* picalendarwall::buildPageArea()
         auto* holder = new QWidget(frame_);
         designer::LayoutPage* page = nullptr;
         try {
-            designer::LayoutPage::Options options{kPagePixelsPerInch, {"caption"}, designer::Fit::Stretch};
+            designer::LayoutPage::Options options{kPagePixelsPerInch, {"caption"}};
             options.hints.insert("caption", report::hint::shortCaption);
             page = new designer::LayoutPage(designer::layoutDescription(paths(), entry.description), options, holder);
         } catch (const std::exception& e) {
@@ -127,7 +127,7 @@ QWidget* picalendarwall::buildPageArea()
             auto blank = std::make_shared<report::LayoutDescription>();
             blank->name = entry.description;
             blank->pageSize = QSize(112900, 87900);
-            page = new designer::LayoutPage(blank, {kPagePixelsPerInch, {}, designer::Fit::Stretch}, holder);
+            page = new designer::LayoutPage(blank, {kPagePixelsPerInch, {}}, holder);
         }
         page->setObjectName("layout" + entry.code);
         page->setSource(&tables(), &paths());

@@ -15,6 +15,7 @@
 // EditFontsColors, EditDates, EditStartMonth, StartMonth, StartYear, Project.
 
 #include "designer/designerscreen.h"
+#include "designer/themedpage.h"
 #include "shell/screenlinks.h"
 #include "themes/themelinks.h"
 #include "wall/walllayouts.h"
@@ -158,6 +159,7 @@ private:
     QWidget* monthRings_ = nullptr;
     QStackedWidget* frame_ = nullptr;
     std::array<designer::LayoutPage*, 11> layoutPages_{};
+    std::array<designer::ShownChoices, 11> shownChoices_{};
     RearCover* rear_ = nullptr;
     QWidget* coverStrip_ = nullptr;
     QTabWidget* sideTabs_ = nullptr;

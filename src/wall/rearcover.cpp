@@ -99,7 +99,7 @@ QWidget* RearCover::photoPage(const paths::Paths& paths)
     background_ = new designer::ThemeBackground("back", ground);
     background_->setGeometry(0, 0, 300, 230);
     connect(background_, &designer::ThemeBackground::clicked, this, &RearCover::slotClicked);
-    slot_ = new designer::PictureSlot(1, designer::Fit::Stretch, ground);
+    slot_ = new designer::PictureSlot(1, designer::Fit::Cut, ground);
     slot_->setNames("backImage1", "backLabel1");
     slot_->setGeometry(70, 50, 160, 120);  // a 4:3 photo in the middle
     connect(slot_, &designer::PictureSlot::clicked, this, &RearCover::slotClicked);

@@ -4,11 +4,13 @@
 #include "designer/captionbox.h"
 #include "designer/layoutpage.h"
 #include "designer/samplepage.h"
+#include "designer/themedpage.h"
 #include "designer/ticklists.h"
 #include "platform/tables/compare.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
 #include "preview/samplelook.h"
+#include "reports/commoncode.h"
 #include "themes/themepanel.h"
 #include "themes/themetable.h"
 #include "wall/datestab.h"
@@ -236,6 +238,9 @@ void picalendarwall::designitpage1()
     const QString background = nativeFile(theme.trimmed("imagem"));
     sample_->apply(look, background);
     rear_->background().apply(look, background);
+    // The photo pages in the page's theme, as they print.
+    for (size_t i = 0; i < layoutPages_.size(); ++i)
+        designer::drawInTheme(*layoutPages_[i], reports::wallRuleSet(), &theme, shownChoices_[i]);
 }
 
 void picalendarwall::showCaption()

@@ -277,7 +277,7 @@ TEST_F(BookScreen, WhiteCaptionsShowBlackWhileTheyAreEdited)
 {
     open("Trip");
     QPlainTextEdit* box = captionBox(Side::Right, 1);
-    screen->area(Side::Right).setCaptionLook("Arial", 11, Qt::white);
+    screen->area(Side::Right).setCaptionColour(Qt::white);
     box->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     EXPECT_TRUE(screen->values().changeitback);
@@ -286,7 +286,7 @@ TEST_F(BookScreen, WhiteCaptionsShowBlackWhileTheyAreEdited)
     QApplication::processEvents();
     EXPECT_FALSE(screen->values().changeitback);
     EXPECT_TRUE(box->styleSheet().contains("color: #ffffff"));
-    screen->area(Side::Right).setCaptionLook("Arial", 11, QColor(20, 40, 60));
+    screen->area(Side::Right).setCaptionColour(QColor(20, 40, 60));
     box->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     EXPECT_FALSE(screen->values().changeitback);

@@ -29,7 +29,7 @@ TEST_F(CaptionBoxTest, TypingIntoAStoredHintReplacesItInBoxesOfOneAndOfSeveralLi
     };
     for (const Case& c : {Case{"wallcalendar11", "caption", false, report::hint::shortCaption},
                           Case{"book1", "caption1", true, report::hint::caption}}) {
-        LayoutPage::Options options{100, {c.box}, Fit::Stretch};
+        LayoutPage::Options options{100, {c.box}};
         options.multiLineTexts = c.multiLine;
         options.hints.insert(c.box, c.hint);
         LayoutPage page(layoutDescription(paths, c.layout), options);

@@ -252,7 +252,7 @@ class LayoutPageTest : public DesignerFixture {};
 TEST_F(LayoutPageTest, SlotsAndCaptionStandWhereTheyPrint)
 {
     const auto description = layoutDescription(paths, "wallcalendar11");  // A3
-    LayoutPage page(description, {100, {"caption"}, Fit::Stretch});
+    LayoutPage page(description, {100, {"caption"}});
     const auto& placed = page.pictureSlots();
     ASSERT_EQ(placed.size(), 3u);
     const auto printed = description->pictureSlots();
@@ -278,7 +278,7 @@ TEST_F(LayoutPageTest, SlotsAndCaptionStandWhereTheyPrint)
 TEST_F(LayoutPageTest, OwnGroundAndBoxesOfSeveralLines)
 {
     const auto description = layoutDescription(paths, "book1");  // one photo on a mat, a caption
-    LayoutPage::Options options{100, {"caption1"}, Fit::Stretch};
+    LayoutPage::Options options{100, {"caption1"}};
     options.multiLineTexts = true;
     options.ownGround = true;
     QWidget ground;
@@ -298,7 +298,7 @@ TEST_F(LayoutPageTest, OwnGroundAndBoxesOfSeveralLines)
     EXPECT_EQ(QColor(drawn.pixel(5, 5)), QColor(Qt::red)) << "the page-wide background is left to the designer";
     EXPECT_EQ(QColor(drawn.pixel(mat.left() + 1, mat.center().y())), QColor(Qt::white)) << "the mat is drawn";
 
-    LayoutPage opaque(description, {100, {"caption1"}, Fit::Stretch});
+    LayoutPage opaque(description, {100, {"caption1"}});
     EXPECT_NE(opaque.textBox("caption1"), nullptr);
     EXPECT_EQ(opaque.textArea("caption1"), nullptr);
 }

@@ -4,6 +4,8 @@
 // lines as the box holds, the last one ending at a word with "…". A text
 // is never cut through a line or a glyph.
 
+#include "platform/report/layout.h"
+
 #include <QFont>
 #include <QSizeF>
 #include <QStringList>
@@ -30,5 +32,12 @@ FittedText fitText(const QString& text, QFont font, const QSizeF& box, bool wrap
 // The lines at exactly `pointSize`, shortened as above when they do not fit.
 FittedText setText(const QString& text, QFont font, const QSizeF& box, bool wrap, double pointSize,
                    QPaintDevice* device);
+
+// A text object's font as it prints, without its size: the family its face
+// maps to, its weight and slant.
+QFont printedFont(const LayoutObject& o);
+// The size it is set at when it fits, and the floor it shrinks to, in points.
+double wantedPoints(const LayoutObject& o);
+double floorPoints(const LayoutObject& o);
 
 }  // namespace orl::report

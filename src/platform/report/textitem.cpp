@@ -35,7 +35,9 @@ double devicePoints(double points, const PaintContext& context, const QPaintDevi
     return context.scale.pointsToDevice(points) * kPointsPerInch / device.logicalDpiY();
 }
 
-QFont baseFont(const LayoutObject& o)
+}  // namespace
+
+QFont printedFont(const LayoutObject& o)
 {
     QFont font(installedFamily(o.fontFace));
     font.setBold(o.fontStyle == int(FontStyle::Bold) || o.fontStyle == int(FontStyle::BoldItalic));
@@ -55,14 +57,13 @@ double floorPoints(const LayoutObject& o)
 {
     return std::min(wantedPoints(o), o.minFontSize > 0 ? o.minFontSize : kFloorPoints);
 }
-}  // namespace
 
 double TextItem::fittedSize(QPainter& painter, const PaintContext& context) const
 {
     const QString text = printable(text_);
     const LayoutObject& o = object();
     QPaintDevice& device = *painter.device();
-    QFont font = baseFont(o);
+    QFont font = printedFont(o);
     font.setPointSizeF(devicePoints(wantedPoints(o), context, device));
     if (text.isEmpty())
         return font.pointSizeF();
@@ -78,7 +79,7 @@ void TextItem::paint(QPainter& painter, const PaintContext& context) const
         return;
     const LayoutObject& o = object();
     QPaintDevice& device = *painter.device();
-    QFont font = baseFont(o);
+    QFont font = printedFont(o);
     font.setPointSizeF(devicePoints(wantedPoints(o), context, device));
     const QRectF box = context.scale.toDevice(o.geometry);
     const double floor = devicePoints(floorPoints(o), context, device);

@@ -1,11 +1,11 @@
-#include "annual/themedpage.h"
+#include "designer/themedpage.h"
 
 #include "platform/report/layout.h"
 #include "platform/tables/table.h"
 
 #include <algorithm>
 
-namespace orl::annual {
+namespace orl::designer {
 
 namespace {
 
@@ -25,7 +25,7 @@ bool isPageGround(const report::LayoutObject& o)
 
 }  // namespace
 
-void drawInTheme(designer::LayoutPage& page, const reports::RuleSet& rules, const tables::Table* theme,
+void drawInTheme(LayoutPage& page, const reports::RuleSet& rules, const tables::Table* theme,
                  ShownChoices& shown)
 {
     if (!theme || theme->eof() || theme->bof())
@@ -41,7 +41,7 @@ void drawInTheme(designer::LayoutPage& page, const reports::RuleSet& rules, cons
                                                                                     : shown.background;
     const bool bar = shown.weekdayBar;
 
-    designer::LayoutPage::Styling styled = designer::themeStyling(page.description(), rules, theme);
+    LayoutPage::Styling styled = themeStyling(page.description(), rules, theme);
     page.setStyling([styled, background, picture, bar](report::Layout& layout) {
         styled(layout);
         for (report::LayoutObject& o : layout.objects) {
@@ -59,4 +59,4 @@ void drawInTheme(designer::LayoutPage& page, const reports::RuleSet& rules, cons
     });
 }
 
-}  // namespace orl::annual
+}  // namespace orl::designer

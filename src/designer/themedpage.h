@@ -15,7 +15,7 @@ namespace orl::tables {
 class Table;
 }
 
-namespace orl::annual {
+namespace orl::designer {
 
 // What a page showed last, for the choices a theme leaves open.
 struct ShownChoices {
@@ -25,7 +25,7 @@ struct ShownChoices {
 
 // Draws `page` from the current row of `theme` (none: the page is left as
 // it is), updating `shown`.
-void drawInTheme(designer::LayoutPage& page, const reports::RuleSet& rules, const tables::Table* theme,
+void drawInTheme(LayoutPage& page, const reports::RuleSet& rules, const tables::Table* theme,
                  ShownChoices& shown);
 
-}  // namespace orl::annual
+}  // namespace orl::designer
