@@ -90,7 +90,10 @@ void CardFixture::withDialogs(ProductDesigner& designer)
         dialogs.opened.push_back({kind, target});
         if (dialogs.saveNext) {
             const QString file = paths.resolve(target).value_or(QString());
-            samplepictures::drawnPhoto(dialogs.pictureSize, int(dialogs.opened.size())).save(file, "JPG", 85);
+            if (!dialogs.picture.isNull())
+                dialogs.picture.save(file, "JPG", 100);
+            else
+                samplepictures::drawnPhoto(dialogs.pictureSize, int(dialogs.opened.size())).save(file, "JPG", 85);
             saved();
         }
         opener.activate();

@@ -27,6 +27,7 @@ struct DialogScript {
     std::vector<Opened> opened;
     bool saveNext = true;
     QSize pictureSize{800, 600};
+    QImage picture;  // saved instead of a drawn photo when set
 };
 
 // The preview window's pages, kept instead of shown.
@@ -53,6 +54,7 @@ protected:
     std::unique_ptr<orl::card::card> openCard(const QString& name);
     std::unique_ptr<orl::card::poster> openPoster(const QString& name);
     void withDialogs(ProductDesigner& designer);
+
     void register_(const QString& name);
 
     shell::ScreenLinks links;

@@ -17,16 +17,7 @@ namespace {
 
 class DesignerScreens : public CardFixture {
 protected:
-    // The build's pictures: the gallery thumbnails and the themes' backgrounds.
-    void SetUp() override
-    {
-        const QString built = QStringLiteral(ORLENDA_BINARY_DIR "/Orlenda/sources/images");
-        for (const QString& sub : {QString(), QStringLiteral("themes")}) {
-            QDir().mkpath(paths.imagesDir() + u'/' + sub);
-            for (const QString& file : QDir(built + u'/' + sub).entryList(QDir::Files))
-                QFile::copy(built + u'/' + sub + u'/' + file, paths.imagesDir() + u'/' + sub + u'/' + file);
-        }
-    }
+    void SetUp() override { copyBuiltPictures(); }
 
     void keep(QWidget& screen, const QString& name)
     {

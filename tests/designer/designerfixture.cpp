@@ -60,4 +60,14 @@ QString DesignerFixture::writePicture(const QString& file, QSize size, const QCo
 
 QString DesignerFixture::nativeOf(const QString& stored) const { return paths.resolve(stored).value_or(QString()); }
 
+void DesignerFixture::copyBuiltPictures()
+{
+    const QString built = QStringLiteral(ORLENDA_BINARY_DIR "/Orlenda/sources/images");
+    for (const QString& sub : {QString(), QStringLiteral("themes")}) {
+        QDir().mkpath(paths.imagesDir() + u'/' + sub);
+        for (const QString& file : QDir(built + u'/' + sub).entryList(QDir::Files))
+            QFile::copy(built + u'/' + sub + u'/' + file, paths.imagesDir() + u'/' + sub + u'/' + file);
+    }
+}
+
 }  // namespace orl::designer::test

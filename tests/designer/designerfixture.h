@@ -37,6 +37,8 @@ protected:
     // A JPEG of `size` under projectimages; returns its stored path.
     QString writePicture(const QString& file, QSize size = {320, 240}, const QColor& colour = Qt::darkCyan);
     QString nativeOf(const QString& stored) const;
+    // The build's screen pictures (gallery thumbnails, the themes' backgrounds) in the tree.
+    void copyBuiltPictures();
 
     orl::test::TempDir dir;
     QString root;
