@@ -262,6 +262,16 @@ class Desktop:
 
         return wait_until("the window '%s'" % title, probe, timeout)
 
+    def wait_window_of(self, titles, timeout=30):
+        """Waits until a window of one of these titles is up; its title."""
+        titles = [t for t in titles if t]
+
+        def probe():
+            up = [w[1] for w in self.stacking()]
+            return next((t for t in titles if t in up), None)
+
+        return wait_until("a window of the titles %s" % titles, probe, timeout)
+
     def windows_up(self):
         return ", ".join("'%s'" % w[1] for w in reversed(self.stacking())) or "none"
 

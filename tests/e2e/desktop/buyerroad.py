@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""The wall calendar's road on a real X server, as a buyer takes it with a
-mouse and a keyboard: the program as built, on a fresh copy of its tree,
-Create New under the wall calendar, a project name, a photo picked in the
-file picker by typing its path, zoomed until the picture dialog lets it be
-saved, the print preview opened and closed, Order, "I Agree", the order
-number typed and Send, the upload to a loopback FTP server; then every
-file of the order is read back from the server.
+"""A buyer's road on a real X server, taken with a mouse and a keyboard,
+for the wall calendar or the poster: the program as built, on a fresh copy
+of its tree, Create New under the product, a project name, a photo picked
+in the file picker by typing its path, zoomed until the picture dialog lets
+it be saved, (for the wall calendar) the print preview opened and closed,
+Order, "I Agree", the order number typed and Send, the upload to a loopback
+FTP server; then every file of the order is read back from the server.
 
 How it finds what it clicks: windows by their title, controls through the
 accessibility tree by role and caption (see desktop.py), so neither the
@@ -22,6 +22,7 @@ seconds whatever happens, and stops everything it started.
 import argparse
 import os
 import secrets
+import shutil
 import signal
 import subprocess
 import sys
@@ -33,22 +34,58 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, StepFailed, fresh_tree, settles, wait_until, work_folder  # noqa: E402
 
 LAUNCHER = "Orlenda"
-NEW_PROJECT = "Create New Project"
-DESIGNER = "Create a Wall Calendar"
 PICKER = "Select a Picture"
 PICTURE = "Edit Image"
-PREVIEW = "Preview / Print Wall Calendar"
 APPROVAL = "Approval for Printing"
 ORDER = "Order Photo Product"
-UPLOAD = "Uploading Calendar"
+SLOT_HINT = "Click Here To Select Image"
 
-PROJECT = "Garden"
 ORDER_NUMBER = "100100"
 PROGRAM_EDITION = "907"
 MONTHS = ["january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
           "november", "december"]
 # The picture dialog's zoom gate: a person clicks Zoom In until Save wakes.
 MAX_ZOOM_CLICKS = 80
+
+
+class Product:
+    """What differs from one product's road to another's: the captions on
+    its way and the files its order sends."""
+
+    def __init__(self, **fields):
+        self.__dict__.update(fields)
+
+
+def wall_files(project, start_month):
+    """The remote names of a wall order: the cover, and each month's photo
+    and dates pages lettered from the starting month (no back cover was
+    chosen)."""
+    start = MONTHS.index(start_month.lower()) + 1
+    names = ["%s.%s.Aacover_%s.pdf" % (ORDER_NUMBER, project, PROGRAM_EDITION)]
+    for month in range(1, 13):
+        turn = chr(ord("b") + (month - start) % 12)
+        own = chr(ord("b") + month - 1) + MONTHS[month - 1][:3]
+        for part in ("image", "zdates"):
+            names.append("%s.%s.%s%s%s_%s.pdf" % (ORDER_NUMBER, project, turn, own, part, PROGRAM_EDITION))
+    return sorted(names)
+
+
+PRODUCTS = {
+    "wall": Product(
+        project="Garden", tab=None, box="Wall Calendar", new_project="Create New Project",
+        name_field="Project Name:", start_month_field="Starting Month and Year:",
+        designer="Create a Wall Calendar", preview=("Preview / Print", "Preview / Print Wall Calendar"),
+        order="Order", upload="Uploading Calendar", finished_label="Upload Finished", finished_title=None,
+        order_screen_stays=False,
+        # Wider than the slot, so the dialog crops it and asks for a little zoom.
+        photo="2000x1400", files=wall_files),
+    "poster": Product(
+        project="Beach", tab="Photo Posters", box="Photo Posters", new_project="Create a New Photo Poster",
+        name_field="Poster Name:", start_month_field=None, designer="Create Photo Posters", preview=None,
+        order="Order Poster", upload="Uploading Poster", finished_label=None, finished_title="Upload complete",
+        order_screen_stays=True, photo="3000x2000",
+        files=lambda project, month: ["%s.%s.poster_%s.pdf" % (ORDER_NUMBER, project, PROGRAM_EDITION)]),
+}
 
 
 class FtpServer:
@@ -85,30 +122,14 @@ def write_settings(tree, ftp, passwords):
     os.chmod(path, 0o600)
 
 
-def make_photo(path):
-    # Wider than the slot, so the dialog crops it and asks for a little zoom.
-    subprocess.run(["/usr/bin/convert", "-size", "2000x1400", "-seed", "7", "plasma:green-blue",
-                    "-quality", "90", path], check=True, capture_output=True)
+def make_photo(path, size):
+    subprocess.run(["/usr/bin/convert", "-size", size, "-seed", "7", "plasma:green-blue", "-quality", "90", path],
+                   check=True, capture_output=True)
 
 
-def expected_files(start_month):
-    """The remote names of a wall order: the cover, and each month's photo
-    and dates pages lettered from the starting month (no back cover was
-    chosen)."""
-    start = MONTHS.index(start_month.lower()) + 1
-    names = ["%s.%s.Aacover_%s.pdf" % (ORDER_NUMBER, PROJECT, PROGRAM_EDITION)]
-    for month in range(1, 13):
-        turn = chr(ord("b") + (month - start) % 12)
-        own = chr(ord("b") + month - 1) + MONTHS[month - 1][:3]
-        for part in ("image", "zdates"):
-            names.append("%s.%s.%s%s%s_%s.pdf" % (ORDER_NUMBER, PROJECT, turn, own, part, PROGRAM_EDITION))
-    return sorted(names)
-
-
-def check_order_files(home, start_month, user_password):
+def check_order_files(home, wanted, user_password):
     arrived = sorted(os.listdir(home))
-    wanted = expected_files(start_month)
-    if arrived != wanted:
+    if arrived != sorted(wanted):
         raise StepFailed("the FTP server does not hold the order's files: %s are missing, %s are not the order's"
                          % (sorted(set(wanted) - set(arrived)), sorted(set(arrived) - set(wanted))))
     for name in arrived:
@@ -121,8 +142,9 @@ def check_order_files(home, start_month, user_password):
 
 
 class Road:
-    def __init__(self, desk, shots_wanted):
+    def __init__(self, desk, product, shots_wanted):
         self.desk = desk
+        self.product = product
         self.shots_wanted = shots_wanted
         self.step = "start"
         self.began = time.monotonic()
@@ -168,35 +190,41 @@ class Road:
             raise StepFailed("Save in '%s' stayed disabled after %d clicks on Zoom In" % (PICTURE, MAX_ZOOM_CLICKS))
 
     def travel(self, photo):
-        d = self.desk
-        self.at("the launcher's Create New under the wall calendar")
+        """Takes the road; the starting month the new project was given,
+        for products that have one."""
+        d, p = self.desk, self.product
+        self.at("the launcher's Create New under '%s'" % p.box)
         d.wait_window(LAUNCHER, 60)
+        if p.tab:
+            self.click(LAUNCHER, "page tab", p.tab)
         self.look("launcher")
-        self.click(LAUNCHER, "push button", "Create New", inside="Wall Calendar")
+        self.click(LAUNCHER, "push button", "Create New", inside=p.box)
 
         self.at("the project's name")
-        d.wait_window(NEW_PROJECT)
-        d.centred_over(NEW_PROJECT, LAUNCHER)
-        d.type_into(d.wait_control(NEW_PROJECT, "text", "Project Name:"), PROJECT)
-        start_month = d.wait_control(NEW_PROJECT, "combo box", beside="Starting Month and Year:").node.name
+        d.wait_window(p.new_project)
+        d.centred_over(p.new_project, LAUNCHER)
+        d.type_into(d.wait_control(p.new_project, "text", p.name_field), p.project)
+        start_month = None
+        if p.start_month_field:
+            start_month = d.wait_control(p.new_project, "combo box", beside=p.start_month_field).node.name
         self.look("new-project")
-        self.click(NEW_PROJECT, "push button", "OK")
+        self.click(p.new_project, "push button", "OK")
 
         self.at("a photo slot of the designer")
-        d.wait_window(DESIGNER, 60)
+        d.wait_window(p.designer, 60)
         self.look("designer")
-        self.click(DESIGNER, "label", "Click Here To Select Image")
+        self.click(p.designer, "label", SLOT_HINT)
 
         self.at("the file picker")
         d.wait_window(PICKER)
-        d.centred_over(PICKER, DESIGNER)
+        d.centred_over(PICKER, p.designer)
         d.type_into(d.wait_control(PICKER, "text", "File name:"), photo)
         self.look("picker")
         d.key("Return")
 
         self.at("the picture dialog")
         d.wait_window(PICTURE)
-        d.centred_over(PICTURE, DESIGNER)
+        d.centred_over(PICTURE, p.designer)
         self.look("picture-dialog")
         self.zoom_until_saveable()
         self.only_one(PICTURE)
@@ -206,45 +234,56 @@ class Road:
             raise StepFailed("a file picker is up again after the picture was saved (windows from the top: %s)"
                              % d.windows_up())
         wait_until("the photo in the designer's slot (its hint gone)",
-                   lambda: d.gone(DESIGNER, "label", "Click Here To Select Image"), 30)
+                   lambda: d.gone(p.designer, "label", SLOT_HINT), 30)
         self.look("designer-with-photo")
 
-        self.at("the print preview")
-        self.click(DESIGNER, "push button", "Preview / Print")
-        d.wait_window(PREVIEW, 60)
-        d.centred_over(PREVIEW, DESIGNER)
-        d.wait_control(PREVIEW, "push button", "Close")
-        self.look("preview")
-        self.click(PREVIEW, "push button", "Close")
-        self.window_closes(PREVIEW)
+        if p.preview:
+            button, preview = p.preview
+            self.at("the print preview")
+            self.click(p.designer, "push button", button)
+            d.wait_window(preview, 60)
+            d.centred_over(preview, p.designer)
+            d.wait_control(preview, "push button", "Close")
+            self.look("preview")
+            self.click(preview, "push button", "Close")
+            self.window_closes(preview)
 
         self.at("Order and the approval")
-        self.click(DESIGNER, "push button", "Order")
+        self.click(p.designer, "push button", p.order)
         d.wait_window(APPROVAL, 60)
-        d.centred_over(APPROVAL, DESIGNER)
+        d.centred_over(APPROVAL, p.designer)
         self.look("approval")
         self.click(APPROVAL, "push button", "I Agree")
 
         self.at("the order number and Send")
         d.wait_window(ORDER, 60)
-        d.centred_over(ORDER, DESIGNER)
+        d.centred_over(ORDER, p.designer)
         number = d.wait_control(ORDER, "text", beside="Your Order Number:")
         self.look("order-screen")
         d.type_into(number, ORDER_NUMBER)
         self.click(ORDER, "push button", "Send")
 
         self.at("the upload")
-        d.wait_window(UPLOAD, 120)
-        d.centred_over(UPLOAD, DESIGNER)
-        d.wait_control(UPLOAD, "label", "Upload Finished", timeout=120, enabled=False)
+        # The upload screen may retitle itself while it sends.
+        upload = d.wait_window_of([p.upload, p.upload + " - Please wait", p.finished_title], 120)
+        d.centred_over(upload, p.designer)
+        if p.finished_title:
+            d.wait_window(p.finished_title, 120)
+            upload = p.finished_title
+        if p.finished_label:
+            d.wait_control(upload, "label", p.finished_label, timeout=120, enabled=False)
         self.look("upload-finished")
-        self.click(UPLOAD, "push button", "Close")
-        self.window_closes(UPLOAD)
+        self.click(upload, "push button", "Close")
+        self.window_closes(upload)
+        if p.order_screen_stays:
+            self.click(ORDER, "push button", "Close")
+            self.window_closes(ORDER)
         return start_month
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--product", choices=sorted(PRODUCTS), default="wall")
     parser.add_argument("--tree", required=True, help="the build's program tree (build/Orlenda)")
     parser.add_argument("--ftp-server", required=True, help="the loopback FTP server script")
     parser.add_argument("--shots", required=True, help="folder for the screenshots of a failed step")
@@ -270,7 +309,8 @@ def main():
                 os.remove(os.path.join(args.shots, old))
     work = work_folder()
     desk = Desktop(work, args.shots)
-    road = Road(desk, args.look)
+    product = PRODUCTS[args.product]
+    road = Road(desk, product, args.look)
     ftp = None
     program = None
     passwords = ("owner " + secrets.token_hex(4), "user" + secrets.token_hex(4))
@@ -278,15 +318,15 @@ def main():
         tree = fresh_tree(args.tree, work)
         ftp = FtpServer(args.ftp_server, work, args.deadline + 30)
         write_settings(tree, ftp, passwords)
-        photo = os.path.join(work, "garden.jpg")
-        make_photo(photo)
+        photo = os.path.join(work, "photo-%s.jpg" % product.photo)
+        make_photo(photo, product.photo)
         desk.start()
         program = desk.launch("orlenda", [os.path.join(tree, "program", "orlenda")],
                               os.path.join(work, "orlenda.log"), watch=True)
         start_month = road.travel(photo)
         road.at("the order's files on the FTP server")
-        files = check_order_files(ftp.home, start_month, passwords[1])
-        print("the wall road passed: %d order files arrived whole" % len(files))
+        files = check_order_files(ftp.home, product.files(product.project, start_month), passwords[1])
+        print("the %s road passed: %d order files arrived whole" % (args.product, len(files)))
         return 0
     except StepFailed as failure:
         return fail(desk, road, program, work, str(failure))
@@ -298,7 +338,7 @@ def main():
         if ftp:
             ftp.stop()
         if not args.keep:
-            subprocess.run(["rm", "-rf", work])
+            shutil.rmtree(work, ignore_errors=True)
 
 
 def fail(desk, road, program, work, why):
