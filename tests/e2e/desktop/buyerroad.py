@@ -31,7 +31,8 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, StepFailed, fresh_tree, settles, wait_until, work_folder  # noqa: E402
+from desktop import (Desktop, StepFailed, ends_with_the_road, fresh_tree, settles, wait_until,  # noqa: E402
+                     work_folder)
 
 LAUNCHER = "Orlenda"
 PICKER = "Select a Picture"
@@ -100,7 +101,7 @@ class FtpServer:
         self.process = subprocess.Popen(
             ["/usr/bin/python3", script, "--home", self.home, "--user", self.user,
              "--events", os.path.join(work, "ftp-events"), "--lifetime", str(lifetime)],
-            env=env, stdout=subprocess.PIPE, text=True, start_new_session=True)
+            env=env, stdout=subprocess.PIPE, text=True, preexec_fn=ends_with_the_road)
         line = self.process.stdout.readline()
         if not line.startswith("PORT "):
             raise StepFailed("the loopback FTP server did not start")

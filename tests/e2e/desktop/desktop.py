@@ -40,6 +40,17 @@ class StepFailed(Exception):
     pass
 
 
+def ends_with_the_road():
+    """Run in each started child: it gets SIGTERM when the road's process
+    ends, even by SIGKILL (a test runner's timeout), so no X server or
+    program outlives the road."""
+    import ctypes
+
+    PR_SET_PDEATHSIG = 1
+    os.setsid()
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 # Programs whose end stops every wait at once: (name, Popen).
 _watched = []
 
@@ -148,7 +159,7 @@ class Desktop:
             ["/usr/bin/Xvfb", "-displayfd", str(write_fd), "-screen", "0", "%dx%dx24" % (width, height),
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.work, "xvfb.log"), "w"),
-            start_new_session=True)
+            preexec_fn=ends_with_the_road)
         os.close(write_fd)
         self.started.append(("Xvfb", process))
         with os.fdopen(read_fd, "rb") as pipe:
@@ -175,7 +186,7 @@ class Desktop:
         """Starts a program on this desktop; with `watch`, its end fails
         the step that waits."""
         process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL,
-                                   stdout=open(log, "w"), stderr=subprocess.STDOUT, start_new_session=True)
+                                   stdout=open(log, "w"), stderr=subprocess.STDOUT, preexec_fn=ends_with_the_road)
         self.started.append((name, process))
         if watch:
             _watched.append((name, process))
