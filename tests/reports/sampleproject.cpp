@@ -10,6 +10,7 @@
 #include "reports/datecolorpdf.h"
 #include "samplepictures/drawnphoto.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -187,15 +188,18 @@ SampleProject::SampleProject() : paths(dir.makeProgramTree()), session(paths.sea
     hostTable(session, "months");
 }
 
-void SampleProject::useLongDayTexts()
+void SampleProject::useLongDayTexts(int m)
 {
     tables::Table& texts = hostTable(session, "cdata");
     texts.first();
-    for (; !texts.eof() && texts.integer("mo") != 3; texts.next()) {}
+    for (; !texts.eof() && texts.integer("mo") != m; texts.next()) {}
     ASSERT_FALSE(texts.eof());
+    const int last = QDate(kYear, m, 1).daysInMonth();
     texts.replace("da5", "Grandparents' anniversary dinner at the Riverside Grill with the whole family");
     texts.replace("da12", "Volunteer orientation\rCommunity greenhouse\rBring gloves, trowel and sunscreen");
-    texts.replace("da31", "Quarterly garden club meeting: seed exchange, compost workshop and election");
+    texts.replace("da" + QString::number(last),
+                  "Quarterly garden club meeting: seed exchange, compost workshop and election");
+    texts.replace("da20", "Parent-teacher conferences at Lincoln Elementary\rSoccer practice moved to Field 4");
 }
 
 QString SampleProject::builtLayout(const QString& name) const
@@ -328,19 +332,19 @@ QString SampleProject::writePdf(const QString& layout, const RuleSet* rules, con
     return writer.finalise() ? file : QString();
 }
 
-QString SampleProject::writeSamplePage(const QString& name)
+QString SampleProject::writeSamplePage(const QString& name, int m)
 {
     if (name.startsWith("wall")) {
-        prepareWallMonth(3);
+        prepareWallMonth(m);
         return writePdf(name, &wallRuleSet());
     }
     if (name == "cdcalendar4") {
-        prepareCdMonth(3);
+        prepareCdMonth(m);
         calendar::replacethemcd(month);
         return writePdf(name, nullptr);
     }
     if (name.startsWith("cdcalendar")) {
-        prepareCdMonth(3);
+        prepareCdMonth(m);
         return writePdf(name, &cdCaseRuleSet());
     }
     if (name == "annualsmall") {

@@ -68,17 +68,18 @@ protected:
     // lines, and its theme current.
     void prepareBookPage();
     bool makeThemeCurrent(const QString& name);
-    // Day texts in March too long for any cell: several lines of long words
-    // on the 5th, the 12th and the last day.
-    void useLongDayTexts();
+    // Day texts of `month` too long for any cell: several events of long
+    // words on the 5th, the 12th and the last day.
+    void useLongDayTexts(int month = 3);
 
     // Restyles `layout` with `rules` (none: as its file holds it) and runs
     // it into a new PDF file of the PDF folder; the path, or "" when no page.
     QString writePdf(const QString& layout, const RuleSet* rules, const QString& pageCode = {});
     // A shipped layout's sample page, as its preview screen makes it: wall
-    // and CD-case pages for March, the annual page for the year, the back
-    // covers, a book page, each restyled with its screen's rules; the PDF.
-    QString writeSamplePage(const QString& layout);
+    // and CD-case pages for `month` (March unless told), the annual page for
+    // the year, the back covers, a book page, each restyled with its
+    // screen's rules; the PDF.
+    QString writeSamplePage(const QString& layout, int month = 3);
 
     orl::test::TempDir dir;
     paths::Paths paths;

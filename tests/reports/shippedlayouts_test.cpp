@@ -66,8 +66,9 @@ TEST_F(ShippedLayouts, TheAnnualImprintPictureIsWideWithoutLine1)
     QImage wide(400, 100, QImage::Format_RGB32);
     wide.fill(Qt::red);
     ASSERT_TRUE(wide.save(paths.sourcesDir() + "/projectimages/Garden_CoImage.jpg", "JPG", 95));
+    // Across the middle of the imprint band, 16.0 to 16.7 in from the top.
     auto redAt = [](const QImage& page, double xInches) {
-        const QColor c = page.pixelColor(int(xInches * 20), int(16.45 * 20));
+        const QColor c = page.pixelColor(int(xInches * 20), int(16.35 * 20));
         return c.red() > 200 && c.green() < 80 && c.blue() < 80;
     };
     struct Case {

@@ -37,7 +37,8 @@ bool fits(const QStringList& lines, const QFontMetricsF& m, const QSizeF& box)
 }
 
 // The longest start of `text`, cut after a whole word, that fits `width`
-// with the ellipsis; a first word too long for it loses its end instead.
+// with the ellipsis. The size is chosen so that one word always fits; a
+// first word that still does not is the last resort, cut.
 QString endAtWord(const QString& text, const QFontMetricsF& m, double width)
 {
     if (m.horizontalAdvance(text.simplified()) <= width + kSlack)
@@ -74,6 +75,21 @@ FittedText shortened(const QString& text, const QFont& font, const QSizeF& box, 
         }
     }
     return out;
+}
+
+// The words a line may start with: every word of a wrapped text, the first
+// of each paragraph of one that is not.
+QStringList lineStarts(const QString& text, bool wrap)
+{
+    QStringList words;
+    for (const QString& paragraph : text.split(u'\n')) {
+        const QStringList own = paragraph.split(u' ', Qt::SkipEmptyParts);
+        if (wrap)
+            words << own;
+        else if (!own.isEmpty())
+            words << own.first();
+    }
+    return words;
 }
 
 }  // namespace
@@ -122,9 +138,21 @@ FittedText fitText(const QString& text, QFont font, const QSizeF& box, bool wrap
     };
     if (fitsAt(wanted))
         return setText(text, font, box, wrap, wanted, device);
-    // A box lower than one line at the floor gets the size one line fits.
+    // A box lower than one line at the floor gets the size one line fits,
+    // and a word too wide for the box at the floor the size it fits with the
+    // ellipsis after it: a word is never cut.
+    const QStringList starts = lineStarts(text, wrap);
+    auto roomAt = [&](double size) {
+        const QFontMetricsF m(atSize(font, size), device);
+        if (box.height() > 0 && m.height() > box.height())
+            return false;
+        for (const QString& word : starts)
+            if (m.horizontalAdvance(word + kEllipsis) > box.width() + kSlack)
+                return false;
+        return true;
+    };
     double low = std::min(floorSize, wanted);
-    while (low > 0.5 && box.height() > 0 && QFontMetricsF(atSize(font, low), device).height() > box.height())
+    while (low > 0.5 && !roomAt(low))
         low *= 0.9;
     if (!fitsAt(low))
         return setText(text, font, box, wrap, low, device);

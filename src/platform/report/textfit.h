@@ -2,7 +2,8 @@
 // How a text fills its box: at its size when it fits; else at the largest
 // size down to a floor at which it fits; else at the floor, as many whole
 // lines as the box holds, the last one ending at a word with "…". A text
-// is never cut through a line or a glyph.
+// is never cut through a line, a word or a glyph: a word wider than the box
+// at the floor sets the text at the size that word fits.
 
 #include "platform/report/layout.h"
 

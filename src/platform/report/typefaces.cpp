@@ -32,6 +32,11 @@ const QHash<QString, QString>& faceTable()
         {QStringLiteral("century gothic"), kSans},
         {QStringLiteral("comic sans ms"), kSans},
         {QStringLiteral("sans serif"), kSans},
+        // Installed, but a second sans beside the one every other sans
+        // face prints in: a page sets one sans family.
+        {QStringLiteral("dejavu sans"), kSans},
+        {QStringLiteral("dejavu sans condensed"), kSans},
+        {QStringLiteral("bitstream vera sans"), kSans},
         {QStringLiteral("sans-serif"), kSans},
         {QStringLiteral("times new roman"), kSerif},
         {QStringLiteral("times"), kSerif},
@@ -46,6 +51,7 @@ const QHash<QString, QString>& faceTable()
         {QStringLiteral("lucida console"), kMono},
         {QStringLiteral("consolas"), kMono},
         {QStringLiteral("monospace"), kMono},
+        {QStringLiteral("dejavu sans mono"), kMono},
     };
     return table;
 }

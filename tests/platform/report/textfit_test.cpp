@@ -89,12 +89,27 @@ TEST(TextFit, ShrinksToTheFloorThenEndsAtAWordWithAnEllipsis)
     }
 }
 
-TEST(TextFit, AWordLongerThanTheBoxAtTheFloorLosesItsEnd)
+// A word is never cut: one wider than the box at the floor sets the text
+// at the size it fits, with the ellipsis after it where more follows.
+TEST(TextFit, AWordWiderThanTheBoxAtTheFloorIsSetSmallerAndWhole)
 {
-    const FittedText fitted = fitText("Supercalifragilistic", font(10), {30, 20}, true, 6, &device());
-    ASSERT_EQ(fitted.lines.size(), 1);
-    EXPECT_TRUE(fitted.lines[0].endsWith(kEllipsis)) << fitted.lines[0].toStdString();
-    expectInside(fitted, {30, 20}, "long word");
+    struct Case {
+        QString text;
+        QSizeF box;
+        bool wrap;
+        QString shown;
+    } cases[] = {
+        {"Supercalifragilistic", {30, 20}, true, "Supercalifragilistic"},
+        {"Grandparents' anniversary dinner", {40, 8}, true, "Grandparents'" + kEllipsis},
+        {"Parent-teacher conferences\nSoccer practice", {40, 8}, false, "Parent-teacher" + kEllipsis},
+        {"Volunteer orientation", {30, 8}, false, "Volunteer" + kEllipsis},
+    };
+    for (const Case& c : cases) {
+        const FittedText fitted = fitText(c.text, font(8), c.box, c.wrap, 6, &device());
+        EXPECT_EQ(fitted.lines.join(u' '), c.shown) << c.text.toStdString();
+        EXPECT_LT(fitted.pointSize, 6) << c.text.toStdString();
+        expectInside(fitted, c.box, "long word");
+    }
 }
 
 TEST(TextFit, ABoxLowerThanOneLineAtTheFloorStillShowsOneWholeLine)
@@ -117,6 +132,8 @@ TEST(Typefaces, EachFaceMapsToOneInstalledFamily)
         {"Tahoma", "Liberation Sans"},      {" Times New Roman ", "Liberation Serif"},
         {"Courier New", "Liberation Mono"}, {"DejaVu Serif", "DejaVu Serif"},
         {"", "Liberation Sans"},            {"No Such Face 123", "Liberation Sans"},
+        // installed, yet a second sans: one sans family prints
+        {"DejaVu Sans", "Liberation Sans"}, {"DejaVu Sans Mono", "Liberation Mono"},
     };
     for (const auto& [face, family] : cases)
         EXPECT_EQ(installedFamily(face), family) << face;
