@@ -20,7 +20,10 @@ std::optional<TextCodec> codecOfMark(const QByteArray& mark)
 {
     const QString text = QString::fromLatin1(mark).trimmed().toUpper();
     if (text == QLatin1String("UTF-8") || text == QLatin1String("UTF8"))
-        return TextCodec();
+        return TextCodec::markedUtf8();
+    static const QRegularExpression latin1(QStringLiteral("^(?:ISO[-_ ]?8859[-_]1|ISO88591|88591|LATIN[-_ ]?1)$"));
+    if (latin1.match(text).hasMatch())
+        return TextCodec::forCodePage(kLatin1CodePage);
     static const QRegularExpression page(QStringLiteral("^(?:ANSI|OEM|CP|WINDOWS|DOS)?[ -]?(\\d{3,4})$"));
     const QRegularExpressionMatch m = page.match(text);
     if (!m.hasMatch())

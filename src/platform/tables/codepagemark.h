@@ -19,7 +19,7 @@ QString codePageMarkPathFor(const QString& tablePath);
 bool carriesCodePageMark(const QString& tablePath);
 
 // The codec a mark's text names ("UTF-8", "1252", "ANSI 1252", "CP850",
-// "Windows-1252"); nullopt for an encoding this engine does not read.
+// "Windows-1252", "ISO-8859-1"); nullopt for an encoding this engine does not read.
 std::optional<TextCodec> codecOfMark(const QByteArray& mark);
 
 }  // namespace orl::tables

@@ -199,6 +199,13 @@ constexpr HighHalf cp1257 = {
     0x0161, 0x0144, 0x0146, 0x00F3, 0x014D, 0x00F5, 0x00F6, 0x00F7,
     0x0173, 0x0142, 0x015B, 0x016B, 0x00FC, 0x017C, 0x017E, 0x02D9,
 };
+// ISO-8859-1: every byte is the character of its own number.
+const std::array<char16_t, 128> latin1 = [] {
+    std::array<char16_t, 128> high{};
+    for (int i = 0; i < 128; ++i)
+        high[size_t(i)] = char16_t(0x80 + i);
+    return high;
+}();
 }  // namespace
 
 const std::array<char16_t, 128>* highHalfOfCodePage(int codePage)
@@ -214,6 +221,7 @@ const std::array<char16_t, 128>* highHalfOfCodePage(int codePage)
     case 1253: return &cp1253;
     case 1254: return &cp1254;
     case 1257: return &cp1257;
+    case kLatin1CodePage: return &latin1;
     default: return nullptr;
     }
 }

@@ -29,9 +29,9 @@ QByteArray trimmedBytes(const char* bytes, int width)
 
 }  // namespace
 
-QString decodeText(const char* bytes, int width, const TextCodec& text)
+QString decodeText(const char* bytes, int width, const TextCodec& text, bool* undecodable)
 {
-    QString value = text.decode(bytes, width);
+    QString value = text.decode(bytes, width, undecodable);
     // Some writers pad with NULs instead of blanks.
     for (QChar& c : value)
         if (c.isNull())

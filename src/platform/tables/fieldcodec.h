@@ -14,7 +14,7 @@
 
 namespace orl::tables::codec {
 
-QString decodeText(const char* bytes, int width, const TextCodec& text);
+QString decodeText(const char* bytes, int width, const TextCodec& text, bool* undecodable = nullptr);
 double decodeNumber(const char* bytes, int width);
 bool decodeLogical(char byte);
 QDate decodeDate(const char* bytes);

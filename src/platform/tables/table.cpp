@@ -53,6 +53,21 @@ bool Table::hasField(const QString& field) const { return schema().fieldIndex(fi
 TableFile& Table::file() { return *d->file; }
 QString Table::damage() const { return d->file->damage(); }
 
+QString Table::recheckVisibleRows()
+{
+    if (!d->file->rowsOnDisk()) {
+        d->file->recheck({});
+        return damage();
+    }
+    const Mark where = mark();
+    std::vector<int> rows;
+    for (first(); !d->eof; next())
+        rows.push_back(d->recno);
+    restore(where);
+    d->file->recheck(rows);
+    return damage();
+}
+
 // Helpers that need the private state live in this struct, a friend by name.
 struct TableAccess {
     // After a pack or zap, record numbers mean other rows: start again at the top.

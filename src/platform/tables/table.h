@@ -116,6 +116,9 @@ public:
     // Empty for a sound file; otherwise what is wrong with a damaged file
     // whose readable rows were still read.
     QString damage() const;
+    // damage() after the files are looked at again as they are on disk now
+    // and every text of the visible rows is read; the current row stays.
+    QString recheckVisibleRows();
 
 private:
     friend struct TableAccess;

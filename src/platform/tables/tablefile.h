@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace orl::tables {
@@ -52,8 +53,16 @@ public:
     // Bumped by pack and zap: record numbers have changed.
     std::uint64_t generation() const { return generation_; }
     // Empty for a sound file; otherwise what is wrong with a file that could
-    // still be read (rows missing at its end, memo texts that cannot be read).
+    // still be read (rows missing at its end, memo texts that cannot be read,
+    // texts read so far that are not in the table's encoding).
     const QString& damage() const { return damage_; }
+    // Looks at the files again as they are on disk now (another program may
+    // have cut them since they were opened) and reads every text of `rows`;
+    // damage() then says what is wrong. For work that must not start on a
+    // damaged table.
+    void recheck(const std::vector<int>& rows);
+    // Whether the file on disk still holds every row this process reads.
+    bool rowsOnDisk() const;
 
     int recCount() const { return int(count_); }
     // Reads in the rows other processes have appended since this process
@@ -130,10 +139,15 @@ private:
     MemoMoves copyMemoTexts(const std::vector<int>& kept, const QString& memoTemp) const;
     // Rows whose memo block number is not a number or points outside the
     // memo file, and a memo file cut short, count as damage of the table.
-    void checkMemoBlocks();
+    void checkMemoBlocks(bool trustKept = true);
     // A memo text this process wrote: the highest block may have moved.
     void noteMemoBlock(std::uint32_t block, int recno, const QString& field);
-    void addDamage(const QString& what);
+    void addDamage(const QString& what) const;
+    // A text whose bytes are not in the table's encoding: read with
+    // replacement characters, and the row told as damaged.
+    void noteUndecodable(int recno, int field) const;
+    // Refuses a text the table's code page cannot hold, naming the table and field.
+    void requireEncodable(int field, const QString& text) const;
     // After each write of this process: the stamp the table has now, and
     // the tag orders to be kept on disk when the file closes.
     void noteOwnWrite();
@@ -155,7 +169,9 @@ private:
     MemoSummary memoSummary_;
     bool memoClean_ = false;          // every row's memo block lies inside the memo file
     bool ordersToSave_ = false;
-    QString damage_;
+    mutable QString damage_;
+    mutable std::set<QString> damageSeen_;  // each fault told once
+    mutable std::set<std::pair<int, int>> undecodable_;  // record, field told about
 };
 
 }  // namespace orl::tables

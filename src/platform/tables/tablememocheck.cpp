@@ -8,8 +8,10 @@
 
 namespace orl::tables {
 
-void TableFile::addDamage(const QString& what)
+void TableFile::addDamage(const QString& what) const
 {
+    if (!damageSeen_.insert(what).second)
+        return;
     damage_ = damage_.isEmpty() ? QStringLiteral("Table %1 is damaged: %2").arg(path_, what)
                                 : damage_ + QStringLiteral("; ") + what;
 }
@@ -20,11 +22,53 @@ void TableFile::noteMemoBlock(std::uint32_t block, int recno, const QString& fie
         memoSummary_ = {block, recno, field};
 }
 
-void TableFile::checkMemoBlocks()
+void TableFile::noteUndecodable(int recno, int field) const
+{
+    if (undecodable_.insert({recno, field}).second)
+        addDamage(QStringLiteral("row %1, field %2: its text is not valid UTF-8")
+                      .arg(recno)
+                      .arg(schema_.fields[size_t(field)].name));
+}
+
+void TableFile::requireEncodable(int field, const QString& text) const
+{
+    if (!codec_.holds(text))
+        throw TableError(QStringLiteral("Cannot store into %1 field %2: the text \"%3\" holds characters that "
+                                        "the table's code page %4 cannot hold")
+                             .arg(where(), schema_.fields[size_t(field)].name, text)
+                             .arg(codec_.codePage())
+                             .toStdString());
+}
+
+bool TableFile::rowsOnDisk() const
+{
+    const qint64 complete = std::max<qint64>(0, file_.size() - layout_.headerLength) / layout_.recordLength;
+    return complete >= qint64(count_);
+}
+
+void TableFile::recheck(const std::vector<int>& rows)
+{
+    if (!rowsOnDisk()) {
+        // The rows past the new end cannot be read any more.
+        addDamage(QStringLiteral("the file was cut short while it was open"));
+        return;
+    }
+    if (memo_.isOpen())
+        checkMemoBlocks(false);
+    for (const int recno : rows)
+        if (recno >= 1 && recno <= int(count_))
+            for (size_t field = 0; field < schema_.fields.size(); ++field) {
+                const FieldType type = schema_.fields[field].type;
+                if (type == FieldType::Text || type == FieldType::Memo)
+                    text(recno, int(field));
+            }
+}
+
+void TableFile::checkMemoBlocks(bool trustKept)
 {
     // An unchanged table whose rows were all found sound: only the memo
     // file's end is checked again.
-    if (kept_ && kept_->memo) {
+    if (trustKept && kept_ && kept_->memo) {
         memoSummary_ = *kept_->memo;
         memoClean_ = true;
         if (memoSummary_.last != 0 && !memo_.endsWithin(memoSummary_.last))

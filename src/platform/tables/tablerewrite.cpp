@@ -174,6 +174,8 @@ void TableFile::rewrite(const RecordWriter& writeRecords, const QString& memoTem
     count_ = layout.recordCount;
     mapRows();
     damage_.clear();
+    damageSeen_.clear();
+    undecodable_.clear();
     ++generation_;
     reindex();
     noteOwnWrite();

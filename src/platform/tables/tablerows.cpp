@@ -16,7 +16,7 @@ QVariant TableFile::value(int recno, int field) const
     const char* bytes = fieldBytes(recno, field);
     const char stored = layout_.storedTypes[size_t(field)];
     switch (f.type) {
-    case FieldType::Text: return codec::decodeText(bytes, f.width, codec_);
+    case FieldType::Text: return text(recno, field);
     case FieldType::Number: return codec::decodeStoredNumber(stored, bytes, f.width);
     case FieldType::Logical: return codec::decodeLogical(bytes[0]);
     case FieldType::Date: return codec::decodeStoredDate(stored, bytes);
@@ -29,23 +29,35 @@ QString TableFile::text(int recno, int field) const
 {
     const Field& f = schema_.fields[size_t(field)];
     const char* bytes = fieldBytes(recno, field);
+    bool undecodable = false;
+    QString decoded;
     switch (f.type) {
     case FieldType::Text:
-        return codec::decodeText(bytes, f.width, codec_);
+        decoded = codec::decodeText(bytes, f.width, codec_, &undecodable);
+        break;
     case FieldType::Memo:
-        return memo_.isOpen() ? codec_.decode(memo_.read(codec::decodeMemoBlock(bytes, f.width))) : QString();
+        if (memo_.isOpen())
+            decoded = codec_.decode(memo_.read(codec::decodeMemoBlock(bytes, f.width)), &undecodable);
+        break;
     default:
         if (codec::isBinary(layout_.storedTypes[size_t(field)]))
             return codec::toText(value(recno, field));
         return QString::fromLatin1(bytes, f.width);
     }
+    if (undecodable)
+        noteUndecodable(recno, field);
+    return decoded;
 }
 
 QByteArray TableFile::encodeValue(int field, const QVariant& value) const
 {
     const Field& f = schema_.fields[size_t(field)];
     switch (f.type) {
-    case FieldType::Text: return codec::encodeText(codec::toText(value), f.width, codec_);
+    case FieldType::Text: {
+        const QString text = codec::toText(value);
+        requireEncodable(field, text);
+        return codec::encodeText(text, f.width, codec_);
+    }
     case FieldType::Number: return codec::encodeNumber(codec::toNumber(value, f, where()), f, where());
     case FieldType::Logical: return codec::encodeLogical(codec::toLogical(value));
     case FieldType::Date: return codec::encodeDate(codec::toDate(value, f, where()));
@@ -90,6 +102,7 @@ void TableFile::write(int recno, int field, const QVariant& value)
         const QString newText = codec::toText(value);
         if (text(recno, field) == newText)
             return;
+        requireEncodable(field, newText);
         if (!memo_.isOpen())
             throw TableError(QStringLiteral("Cannot write memo field %1 of %2: no memo file").arg(f.name, where()).toStdString());
         const std::uint32_t block = memo_.append(codec_.encode(newText));
@@ -132,7 +145,9 @@ QByteArray TableFile::buildRecord(const Row& values)
     std::vector<std::pair<int, QByteArray>> memoTexts;
     for (const auto& [field, value] : values) {
         if (schema_.fields[size_t(field)].type == FieldType::Memo) {
-            memoTexts.emplace_back(field, codec_.encode(codec::toText(value)));
+            const QString text = codec::toText(value);
+            requireEncodable(field, text);
+            memoTexts.emplace_back(field, codec_.encode(text));
             continue;
         }
         const QByteArray bytes = encodeValue(field, value);

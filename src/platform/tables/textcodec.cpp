@@ -55,6 +55,13 @@ TextCodec TextCodec::forLanguageDriver(std::uint8_t driver)
     return forCodePage(codePageOfDriver(driver));
 }
 
+TextCodec TextCodec::markedUtf8()
+{
+    TextCodec codec;
+    codec.strictUtf8_ = true;
+    return codec;
+}
+
 TextCodec TextCodec::forCodePage(int codePage)
 {
     TextCodec codec;
@@ -63,7 +70,7 @@ TextCodec TextCodec::forCodePage(int codePage)
     return codec;
 }
 
-QString TextCodec::decode(const char* data, qsizetype size) const
+QString TextCodec::decode(const char* data, qsizetype size, bool* undecodable) const
 {
     if (highHalf_)
         return decodeSingleByte(*highHalf_, data, size);
@@ -76,7 +83,23 @@ QString TextCodec::decode(const char* data, qsizetype size) const
     QString text = utf8(QByteArrayView(data, size));
     if (!utf8.hasError())
         return text;
+    if (strictUtf8_) {
+        if (undecodable)
+            *undecodable = true;
+        return text;  // each bad byte is a replacement character
+    }
     return decodeSingleByte(*highHalfOfCodePage(1252), data, size);
+}
+
+bool TextCodec::holds(const QString& text) const
+{
+    if (!highHalf_)
+        return true;
+    const auto& reverse = reverseTable(codePage_, *highHalf_);
+    for (QChar c : text)
+        if (c.unicode() >= 0x80 && !reverse.contains(c.unicode()))
+            return false;
+    return true;
 }
 
 QByteArray TextCodec::encode(const QString& text) const

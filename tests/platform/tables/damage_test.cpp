@@ -216,6 +216,52 @@ TEST_F(Damage, MemoTextsThatCannotBeReadAreDamageAndTheOthersStillRead)
     }
 }
 
+// One bad byte in a UTF-8 text: that text reads with a replacement
+// character in its place, the rest of it and the other texts as they are,
+// and the row is told as damaged.
+TEST_F(Damage, ATextThatIsNotValidUtf8IsReadWithReplacementAndItsRowTold)
+{
+    {
+        Session session({dir.path()});
+        Table& table = session.open("cdata");
+        table.go(2);
+        table.replace("note", QString::fromUtf8("lång text, år"));
+        table.go(3);
+        table.replace("note", QString::fromUtf8("grön"));
+    }
+    QFile memo(dir.file("cdata.dbt"));
+    ASSERT_TRUE(memo.open(QIODevice::ReadWrite));
+    QByteArray bytes = memo.readAll();
+    const qsizetype at = bytes.indexOf("l\xC3\xA5ng");
+    ASSERT_GE(at, 0);
+    bytes[at + 1] = '\xFF';
+    memo.seek(0);
+    memo.write(bytes);
+    memo.close();
+
+    Session session({dir.path()});
+    Table& table = session.open("cdata");
+    table.go(3);
+    EXPECT_EQ(table.text("note"), QString::fromUtf8("grön"));
+    table.go(2);
+    EXPECT_EQ(table.text("note"), QString::fromUtf8("l\uFFFD\uFFFDng text, år"));
+    EXPECT_TRUE(table.damage().contains("row 2, field note: its text is not valid UTF-8")) << table.damage().toStdString();
+    table.go(1);
+    EXPECT_EQ(table.recheckVisibleRows(), table.damage()) << "told once";
+}
+
+// Damage done behind the program's back while the table is open is found
+// when the table is looked at again.
+TEST_F(Damage, ALookAgainFindsAMemoFileCutWhileTheTableWasOpen)
+{
+    Session session({dir.path()});
+    Table& table = session.open("cdata");
+    ASSERT_EQ(table.recheckVisibleRows(), "");
+    QFile memo(dir.file("cdata.dbt"));
+    ASSERT_TRUE(memo.resize(3 * 512));
+    EXPECT_TRUE(table.recheckVisibleRows().contains("lies past the end of the memo file")) << table.damage().toStdString();
+}
+
 TEST_F(Damage, AMissingMemoFileIsNamed)
 {
     QFile::remove(dir.file("cdata.dbt"));

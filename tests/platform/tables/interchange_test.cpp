@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 namespace orl::tables {
 namespace {
@@ -426,6 +428,99 @@ TEST(CodePageMark, AMarkNamingACodePageIsReadInIt)
         Session session({dir.path()});
         EXPECT_EQ(session.open("old").trimmed("hdesc"), QString::fromUtf8("Fête"));
     }
+}
+
+}  // namespace
+}  // namespace orl::tables
+
+namespace orl::tables {
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A table as GDAL writes one from a list of names, in the encoding named;
+// its mark names that encoding.
+QString gdalTable(const test::TempDir& dir, const QByteArray& encoding, const QStringList& names)
+{
+    QFile csv(dir.file("names.csv"));
+    EXPECT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("name,n\n");  // GDAL takes no file of one column for a list
+    for (const QString& name : names)
+        csv.write(name.toUtf8() + ",1\n");
+    csv.close();
+    QProcess ogr2ogr;
+    ogr2ogr.start("ogr2ogr", {"-f", "ESRI Shapefile", "-lco", "ENCODING=" + QString::fromLatin1(encoding),
+                              dir.file("gdal"), csv.fileName()});
+    if (!ogr2ogr.waitForStarted()) {
+        ADD_FAILURE() << "ogr2ogr (gdal-bin, scripts/install-deps) cannot be run";
+        return {};
+    }
+    ogr2ogr.waitForFinished(30'000);
+    EXPECT_EQ(ogr2ogr.exitCode(), 0) << ogr2ogr.readAllStandardError().toStdString();
+    EXPECT_EQ(fileBytes(dir.file("gdal/names.cpg")).trimmed(), encoding);
+    return dir.file("gdal/names.dbf");
+}
+
+// Rows written into another program's table go in the table's own code
+// page, so the file holds one encoding and GDAL reads every row back.
+TEST(ForeignCodePage, NewRowsAreWrittenInTheTablesCodePage)
+{
+    const struct {
+        QByteArray encoding;
+        QString written;
+        QByteArray bytes;  // the written text as the file must hold it
+    } cases[] = {
+        {"ISO-8859-1", QString::fromUtf8("Crème brûlée"), "Cr\xE8me br\xFBl\xE9" "e"},
+        {"CP1252", QString::fromUtf8("Euro € – ok"), "Euro \x80 \x96 ok"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding.toStdString());
+        test::TempDir dir;
+        const QString path = gdalTable(dir, c.encoding, {QString::fromUtf8("Café")});
+        ASSERT_FALSE(path.isEmpty());
+        {
+            Session session({dir.file("gdal")});
+            Table& names = session.open("names");
+            names.first();
+            EXPECT_EQ(names.trimmed("name"), QString::fromUtf8("Café"));
+            names.appendValues({{"name", c.written}});
+        }
+        EXPECT_TRUE(fileBytes(path).contains(c.bytes));
+        const QString shown = gdalListing(path);
+        EXPECT_TRUE(shown.contains(QString::fromUtf8("name (String) = Café"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains("name (String) = " + c.written)) << shown.toStdString();
+    }
+}
+
+// A text the table's code page cannot hold is refused, naming the table
+// and the field, and the file is left as it was.
+TEST(ForeignCodePage, ATextTheCodePageCannotHoldIsRefusedAndNothingIsWritten)
+{
+    test::TempDir dir;
+    const QString path = gdalTable(dir, "CP1252", {"Euro"});
+    ASSERT_FALSE(path.isEmpty());
+    const QByteArray before = fileBytes(path);
+    Session session({dir.file("gdal")});
+    Table& names = session.open("names");
+    names.first();
+    const QString refused = QString::fromUtf8("Euro € 日本");
+    for (const auto& write : std::vector<std::function<void()>>{
+             [&] { names.replace("name", refused); }, [&] { names.appendValues({{"name", refused}}); }}) {
+        try {
+            write();
+            ADD_FAILURE() << "the text was taken";
+        } catch (const TableError& e) {
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(path)) << message.toStdString();
+            EXPECT_TRUE(message.contains("field name")) << message.toStdString();
+        }
+    }
+    EXPECT_EQ(names.count(), 1);
+    EXPECT_EQ(fileBytes(path), before);
 }
 
 }  // namespace
