@@ -2,6 +2,7 @@
 
 #include "calendar/hosttables.h"
 #include "order/calendarorder.h"
+#include "order/orderdamage.h"
 #include "order/orderfiles.h"
 #include "order/orderrun.h"
 #include "order/orderstate.h"
@@ -391,6 +392,11 @@ void upload2::checkannualimages() { checkImages("cannualimages", "it_img", 12); 
 
 bool upload2::writeOrderFiles()
 {
+    // Damage stops the order before any file goes, the earlier order's too.
+    if (const QString damage = damageOfOrderTables(tables()); !damage.isEmpty()) {
+        services().message(kTitle, damagedOrderMessage(damage), ui::Icon::Stop);
+        return false;
+    }
     const QStringList set = orderFileSet(*kind_, month_.calname);
     const QString stuck = removeOrderFiles(paths().pdfDir(), set);
     if (!stuck.isEmpty()) {

@@ -115,6 +115,89 @@ INSTANTIATE_TEST_SUITE_P(
                 "100100", {"May", "View Layouts"}}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
+// A table the order reads that is damaged, before the order screen opens or
+// behind its back while it is open: told at the latest when Send is
+// pressed, and nothing is written or sent.
+struct TableDamage {
+    const char* name;
+    bool beforeOpening;
+    std::function<void(OrderFixture&)> damage;
+    QString says;
+};
+
+void PrintTo(const TableDamage& d, std::ostream* os) { *os << d.name; }
+
+class DamagedOrderTable : public OrderFixture, public ::testing::WithParamInterface<TableDamage> {};
+
+TEST_P(DamagedOrderTable, IsToldBeforeAnythingIsWrittenOrSent)
+{
+    const TableDamage& d = GetParam();
+    startServer();
+    makeWallProject("Family", 1, 2025);
+    setDayText("Family", 3, 14, QString::fromUtf8("lång text"));
+    if (d.beforeOpening) {
+        session->closeAll();
+        d.damage(*this);
+    }
+    upload2* screen = agree(wallValues());
+    if (screen) {
+        if (!d.beforeOpening)
+            d.damage(*this);
+        send(*screen, "100100");
+    }
+    const QString told = services.messageTexts().join("\n");
+    EXPECT_TRUE(told.contains(d.says)) << told.toStdString();
+    EXPECT_EQ(pdfFolderEntries(), QStringList());
+    EXPECT_EQ(server->events().filter("STOR"), QStringList());
+}
+
+QString dataFile(OrderFixture& f, const QString& name) { return f.paths.dataDir() + "/" + name; }
+
+void cutFile(OrderFixture& f, const QString& name, qint64 size)
+{
+    QFile file(dataFile(f, name));
+    ASSERT_TRUE(file.resize(size < 0 ? file.size() / 2 : size));
+}
+
+void editFile(OrderFixture& f, const QString& name, const std::function<void(QByteArray&)>& edit)
+{
+    QFile file(dataFile(f, name));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    edit(bytes);
+    file.seek(0);
+    file.write(bytes);
+}
+
+void badUtf8Byte(QByteArray& memo)
+{
+    const qsizetype at = memo.indexOf("l\xC3\xA5ng text");
+    ASSERT_GE(at, 0);
+    memo[at + 1] = '\xFF';
+}
+
+void headerOneLonger(QByteArray& table)
+{
+    const int length = quint8(table[8]) | quint8(table[9]) << 8;
+    table[8] = char((length + 1) & 0xff);
+    table[9] = char((length + 1) >> 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DamagedOrderTable,
+    ::testing::Values(
+        TableDamage{"MemoFileCutInHalfWhileOpen", false, [](OrderFixture& f) { cutFile(f, "cdata.dbt", -1); },
+                    "lies past the end of the memo file"},
+        TableDamage{"MemoFileCutTo100BytesWhileOpen", false, [](OrderFixture& f) { cutFile(f, "cdata.dbt", 100); },
+                    "lies past the end of the memo file"},
+        TableDamage{"MemoFileCutBeforeOpening", true, [](OrderFixture& f) { cutFile(f, "cdata.dbt", -1); },
+                    "Nothing was written or uploaded"},
+        TableDamage{"InvalidUtf8InADayText", false, [](OrderFixture& f) { editFile(f, "cdata.dbt", badUtf8Byte); },
+                    "field da14: its text is not valid UTF-8"},
+        TableDamage{"HeaderLengthOneLonger", true, [](OrderFixture& f) { editFile(f, "cdata.dbf", headerOneLonger); },
+                    "does not match its"}),
+    [](const ::testing::TestParamInfo<TableDamage>& info) { return std::string(info.param.name); });
+
 class OrderFaults : public OrderFixture {};
 
 TEST_F(OrderFaults, AnEarlierOrdersFilesAreRemovedAndNeverSent)
