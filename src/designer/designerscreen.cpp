@@ -3,13 +3,24 @@
 #include "platform/imaging/picturecache.h"
 #include "platform/tables/table.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace orl::designer {
 
 namespace {
 const QString kTitle = QStringLiteral("Orlenda");
+
+bool isTextBox(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+           || qobject_cast<const QTextEdit*>(w);
 }
+}  // namespace
 
 DesignerScreen::DesignerScreen(const ui::Context& context, QVariantList values, PageTable pageTable,
                                PageFieldNames fieldNames, QWidget* parent)
@@ -19,6 +30,9 @@ DesignerScreen::DesignerScreen(const ui::Context& context, QVariantList values, 
       copy_(std::move(fieldNames)),
       pictureDialogs_(realPictureDialogs())
 {
+    // Clicks reach the control under the mouse, not the designer: the
+    // application hands them here first.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 DesignerScreen::~DesignerScreen() = default;
@@ -102,8 +116,28 @@ void DesignerScreen::onActivated()
     refreshing_ = false;
 }
 
+void DesignerScreen::leaveTextBox()
+{
+    QWidget* box = focusWidget();
+    if (box && isTextBox(box) && isAncestorOf(box))
+        box->clearFocus();  // its focus-out stores what was typed
+}
+
+bool DesignerScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        auto* target = qobject_cast<QWidget*>(watched);
+        QWidget* box = focusWidget();
+        if (target && box && target->window() == this && target != box && !box->isAncestorOf(target))
+            leaveTextBox();
+    }
+    return ui::Screen::eventFilter(watched, event);
+}
+
 void DesignerScreen::onClosing()
 {
+    leaveTextBox();
     if (rowsReadable_)
         guarded([this] { storeWorkingCopy(); });
 }

@@ -11,6 +11,11 @@
 //
 // Closing the designer stores the working copy, as Save does, so no work is
 // lost; a designer whose rows could not be read stores nothing.
+//
+// A text box is stored when it is left. A click anywhere else in the
+// designer (a page tab, a layout, Preview, Order; controls that take no
+// focus among them) leaves the box first, as Tab would, so what was typed
+// reaches the page it was typed on; closing leaves it too.
 
 #include "designer/pagerows.h"
 #include "designer/picturedialogs.h"
@@ -38,6 +43,9 @@ public:
     PageRows& pageRows() { return *rows_; }
     WorkingCopy& workingCopy() { return copy_; }
     const WorkingCopy& workingCopy() const { return copy_; }
+
+    // Leaves the text box the user is typing in, as Tab would.
+    void leaveTextBox();
 
     // A test puts in scripted picture dialogs.
     void setPictureDialogs(PictureDialogOpener opener) { pictureDialogs_ = std::move(opener); }
@@ -82,6 +90,7 @@ protected:
 
     void onActivated() override;
     void onClosing() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QString themename_;
 

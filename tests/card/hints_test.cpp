@@ -6,7 +6,9 @@
 #include "cardfixture.h"
 #include "designer/windowinput.h"
 
+#include "card/layoutgallery.h"
 #include "platform/report/hinttexts.h"
+#include "platform/ui/clickablelabel.h"
 #include "support/pdfread.h"
 
 #include <QLineEdit>
@@ -116,6 +118,30 @@ TEST_F(ProductHints, AnUntouchedHintStaysInTheRowAndPrintsAsBlank)
         auto again = open(c);
         EXPECT_EQ(shownBox(*again, c.box)->toPlainText(), "");
         again->close();
+    }
+}
+
+// Typed and not left: a click on a layout thumbnail, which takes no focus,
+// stores the text before the page is drawn in the layout picked.
+TEST_F(ProductHints, ATextTypedThenALayoutPickedIsKept)
+{
+    for (const HintCase& c : kCases) {
+        SCOPED_TRACE(std::string(c.product) + " " + c.box);
+        auto d = openWithTheBoxClicked(c);
+        typeKeys(shownBox(*d, c.box), "Lake Days");
+        const Product& product = d->description().product;
+        const ProductLayout& shown = *product.find(d->stylepick());
+        const ProductLayout* other = nullptr;
+        for (const ProductLayout& l : product.layouts)
+            if (!other && l.galleryTab == shown.galleryTab && l.code != shown.code)
+                other = &l;
+        ASSERT_NE(other, nullptr);
+        ui::ClickableLabel* thumbnail = d->gallery().thumbnail(*other);
+        ASSERT_TRUE(thumbnail && thumbnail->isVisible());
+        clickOn(thumbnail);
+        EXPECT_EQ(d->stylepick(), other->code);
+        EXPECT_EQ(rowField(c.table, c.project, c.field), "Lake Days");
+        d->close();
     }
 }
 

@@ -2,6 +2,7 @@
 // captions, the rear cover, themes, ticks, and what reaches the rows.
 
 #include "wallfixture.h"
+#include "designer/windowinput.h"
 
 #include "designer/layoutpage.h"
 #include "designer/pagepart.h"
@@ -343,6 +344,44 @@ TEST_F(WallDesigner, ImprintLineOneBeginningWithABlankKeepsTheLogoBox)
     wall.clickPageTab(1);
     EXPECT_TRUE(wall.imprintTab().logo().showsPicture());
     EXPECT_FALSE(wall.imprintTab().wide().showsPicture());
+}
+
+QTabBar* tabBarWith(QWidget& screen, const QString& caption, int* index)
+{
+    for (QTabBar* bar : screen.findChildren<QTabBar*>())
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i).trimmed() == caption) {
+                *index = i;
+                return bar;
+            }
+    return nullptr;
+}
+
+void clickTab(QTabBar* bar, int index) { designer::test::clickOn(bar, bar->tabRect(index).center()); }
+
+// Typed into an imprint line and not left by Tab: a click on another page's
+// tab stores it into the page it was typed on first.
+TEST_F(WallDesigner, AnImprintLineTypedThenAPageTabClickedIsKeptOnItsPage)
+{
+    picalendarwall& wall = open("Garden");
+    auto* pages = wall.findChild<QTabBar*>("pageframe4");
+    ASSERT_NE(pages, nullptr);
+    designer::test::showForInput(&wall);
+    clickTab(pages, 1);
+    int imprint = -1;
+    QTabBar* side = tabBarWith(wall, "Imprint Info", &imprint);
+    ASSERT_NE(side, nullptr);
+    clickTab(side, imprint);
+    auto* line = wall.findChild<QLineEdit*>("Line1");
+    ASSERT_TRUE(line && line->isVisible());
+    designer::test::clickOn(line);
+    designer::test::typeKeys(line, "Acme");
+    clickTab(pages, 2);
+    EXPECT_EQ(wallField("Garden", 1, "wl_co1txt"), "Acme");
+    EXPECT_EQ(wallField("Garden", 2, "wl_co1txt"), "");
+    EXPECT_EQ(wall.imprintTab().line(1), "") << "February's line shows";
+    clickTab(pages, 1);
+    EXPECT_EQ(wall.imprintTab().line(1), "Acme");
 }
 
 TEST_F(WallDesigner, OrderAndNeighboursGetTheirValues)
