@@ -19,6 +19,7 @@
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/services.h"
 #include "shell/basecontrols.h"
+#include "shell/launcherpictures.h"
 #include "themes/editoropeners.h"
 #include "themes/themetable.h"
 #include "platform/ui/windowrule.h"
@@ -192,7 +193,9 @@ QWidget* book::buildButtons()
         row->addWidget(b);
         return b;
     };
-    button(QStringLiteral("saveButton"), QStringLiteral("Save"), QStringLiteral("Save"), [this] { savepics(); });
+    QPushButton* save =
+        button(QStringLiteral("saveButton"), QStringLiteral("Save"), QStringLiteral("Save"), [this] { savepics(); });
+    save->setIcon(QIcon(shell::launcherPicture(paths(), QStringLiteral("save.jpg"), QSize(20, 20))));
     button(QStringLiteral("previewButton"), QStringLiteral("Preview / Print"), QStringLiteral("Preview / Print Page"),
            [this] { previewPage(); });
     button(QStringLiteral("pdfButton"), QStringLiteral("Create PDF"), QStringLiteral("Create PDF"),

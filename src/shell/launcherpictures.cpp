@@ -255,6 +255,20 @@ void folder(QPainter& p, const QRectF& r)
     p.drawRect(body);
 }
 
+void disk(QPainter& p, const QRectF& r)
+{
+    const QRectF body = r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1);
+    p.setPen(QPen(QColor(30, 50, 110), 1));
+    p.setBrush(QColor(60, 100, 190));
+    p.drawRect(body);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(215, 220, 230));
+    p.drawRect(QRectF(body.left() + body.width() * 0.25, body.top(), body.width() * 0.5, body.height() * 0.32));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(body.left() + body.width() * 0.15, body.top() + body.height() * 0.5, body.width() * 0.7,
+                      body.height() * 0.5));
+}
+
 void trash(QPainter& p, const QRectF& r)
 {
     p.setPen(QPen(QColor(150, 30, 30), 1.4));
@@ -353,6 +367,7 @@ const std::map<QString, Painter>& painters()
          [](QPainter& p, const QRectF& r) { logo(p, r, "Cards", QColor(60, 150, 70)); }},
         {"images/editbutton.jpg", pencil},
         {"open.jpg", folder},
+        {"save.jpg", disk},
         {"images/delete.gif", trash},
         {"images/tools.gif", tools},
         {"images/tellafriend.gif", envelope},
@@ -392,7 +407,8 @@ const std::vector<ShippedPicture>& shippedPictures()
         {"images\\cardssmall.jpg", QSize(260, 210)}, {"images\\poster.jpg", QSize(200, 250)},
         {"images\\calendarslogo.jpg", logo},     {"images\\booklogo.jpg", logo},
         {"images\\cardlogo.jpg", logo},          {"images\\editbutton.jpg", button},
-        {"open.jpg", button},                     {"images\\delete.gif", button},
+        {"open.jpg", button},                     {"save.jpg", button},
+        {"images\\delete.gif", button},
         {"images\\tools.gif", button},           {"images\\tellafriend.gif", button},
         {"icon.ico", QSize(256, 256)},
     };

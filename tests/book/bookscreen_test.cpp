@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -81,6 +82,10 @@ TEST_F(BookScreen, OpensOnTheCoverAloneAndChangesNoRow)
     for (registry.first(); !registry.eof(); registry.next())
         EXPECT_EQ(registry.trimmed("sformname"), registry.trimmed("scalname") == "Trip" ? "Photo Book" : "");
     EXPECT_TRUE(b.findChild<QLineEdit*>("bookName")->isReadOnly());
+    auto* save = b.findChild<QPushButton*>("saveButton");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), "Save");
+    EXPECT_FALSE(save->icon().isNull()) << "a picture beside the caption";
     b.close();
     EXPECT_EQ(rowsOf("Trip"), before);
     EXPECT_EQ(pageField("Trip", 1, "caption1"), "Page 1");
