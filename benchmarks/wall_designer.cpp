@@ -4,6 +4,9 @@
 // photos then being read on worker threads; "open_photos_ms" and
 // "switch_photos_ms" until every photo of the page is painted. "peak_MB" is
 // the process's peak resident memory during the benchmark.
+// "next_switch_photos_ms" is a switch on to the next month once the one
+// before was shown; "all_pages_grow_MB" what the resident memory grows by
+// while every page is visited once more.
 
 #include "benchmarksupport.h"
 
@@ -109,6 +112,14 @@ void allPhotosShown(QWidget& wall)
     wall.grab();
 }
 
+int photosShown(wall::picalendarwall& wall)
+{
+    int shown = 0;
+    for (designer::PictureSlot* slot : wall.layoutPage(wall.shownFramePage()).pictureSlots())
+        shown += slot->showsPicture() ? 1 : 0;
+    return shown;
+}
+
 void BM_WallDesignerOpenAndSwitch(benchmark::State& state)
 {
     if (!ensureWidgets()) {
@@ -140,12 +151,26 @@ void BM_WallDesignerOpenAndSwitch(benchmark::State& state)
         state.counters["open_photos_ms"] = openPhotosMs;
         state.counters["switch_ms"] = switchMs;
         state.counters["switch_photos_ms"] = switchPhotosMs;
-        int shown = 0;
-        for (designer::PictureSlot* slot : wall.layoutPage(wall.shownFramePage()).pictureSlots())
-            shown += slot->showsPicture() ? 1 : 0;
-        if (shown != kSlots)
+        if (photosShown(wall) != kSlots)
             state.SkipWithError("the switched-to page does not show its nine photos");
         state.counters["peak_MB"] = peakMemoryMB();
+
+        // The next month, as a person turns on after looking at this one: its
+        // photos were read while the page above was shown.
+        clock.restart();
+        wall.clickPageTab(5);
+        while (photosShown(wall) < kSlots)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        wall.grab();
+        state.counters["next_switch_photos_ms"] = double(clock.nsecsElapsed()) / 1e6;
+
+        // Every page visited once: what the copies of the pages left behind hold.
+        const double afterTwoPages = residentMemoryMB();
+        for (int page : {6, 7, 8, 9, 10, 11, 12, 0, 1, 2, 3, 4, 5}) {
+            wall.clickPageTab(page);
+            allPhotosShown(wall);
+        }
+        state.counters["all_pages_grow_MB"] = residentMemoryMB() - afterTwoPages;
         wall.close();
     }
 }

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
+#include <optional>
 
 namespace orl::designer {
 
@@ -20,7 +21,15 @@ struct Kept {
     QDateTime modified;
     qint64 size = -1;
     QImage image;
+    quint64 lastUse = 0;
 };
+
+// Copies of the pages near the one shown: a page of nine large photos holds
+// about 14 MB of copies, so three pages fit; the copies used longest ago go
+// first. A copy on screen is the slot's own and stays however this goes.
+constexpr qint64 kKeptBytes = 48ll << 20;
+quint64 useCounter = 0;
+qint64 keptBytes = 0;
 
 QMutex& lock()
 {
@@ -74,18 +83,54 @@ bool isCurrent(const QString& file, const Stamp& stamp)
     return it != kept().constEnd() && it->modified == stamp.modified && it->size == stamp.size;
 }
 
+// Under the lock.
+void forget(QHash<QString, Kept>::iterator it)
+{
+    keptBytes -= it->image.sizeInBytes();
+    kept().erase(it);
+}
+
 void keep(const QString& file, const Stamp& stamp, QImage image)
 {
     QMutexLocker guard(&lock());
-    kept().insert(file, Kept{stamp.modified, stamp.size, std::move(image)});
+    if (const auto old = kept().find(file); old != kept().end())
+        forget(old);
+    keptBytes += image.sizeInBytes();
+    kept().insert(file, Kept{stamp.modified, stamp.size, std::move(image), ++useCounter});
+    while (keptBytes > kKeptBytes && kept().size() > 1) {
+        auto oldest = kept().end();
+        for (auto it = kept().begin(); it != kept().end(); ++it)
+            if (it.key() != file && (oldest == kept().end() || it->lastUse < oldest->lastUse))
+                oldest = it;
+        if (oldest == kept().end())
+            break;
+        forget(oldest);
+    }
 }
 
-void readIfNeeded(const QString& file)
+// The kept copy of `file` if it is current (null for a file that could not
+// be read), marked as just used; nothing when it is not kept.
+std::optional<QImage> currentCopy(const QString& file, const Stamp& stamp)
+{
+    QMutexLocker guard(&lock());
+    const auto it = kept().find(file);
+    if (it == kept().end() || it->modified != stamp.modified || it->size != stamp.size)
+        return std::nullopt;
+    it->lastUse = ++useCounter;
+    return it->image;
+}
+
+// The copy of `file`, read unless it is kept and current.
+QImage readIfNeeded(const QString& file)
 {
     const Stamp stamp = stampOf(file);
-    if (!stamp.exists || isCurrent(file, stamp))
-        return;
-    keep(file, stamp, readScaled(file));
+    if (!stamp.exists)
+        return {};
+    if (std::optional<QImage> copy = currentCopy(file, stamp))
+        return *copy;
+    QImage image = readScaled(file);
+    keep(file, stamp, image);
+    return image;
 }
 
 QSet<QString>& inFlight()
@@ -107,13 +152,12 @@ QImage keptCopy(const QString& file)
     if (file.isEmpty())
         return {};
     const Stamp stamp = stampOf(file);
-    if (!stamp.exists || !isCurrent(file, stamp))
-        return {};
-    QMutexLocker guard(&lock());
-    return kept().value(file).image;
+    return stamp.exists ? currentCopy(file, stamp).value_or(QImage()) : QImage();
 }
 
-void readInBackground(const QString& file)
+namespace {
+
+void startReading(const QString& file, int priority)
 {
     if (file.isEmpty())
         return;
@@ -131,19 +175,27 @@ void readInBackground(const QString& file)
             inFlight().remove(file);
         }
         emit notifier.copyRead(file);  // queued to the main thread
-    });
+    }, priority);
+}
+
+}  // namespace
+
+void readInBackground(const QString& file) { startReading(file, 0); }
+
+void readAheadInBackground(const QStringList& files)
+{
+    for (const QString& file : files) {
+        const Stamp stamp = stampOf(file);
+        if (stamp.exists && !currentCopy(file, stamp))
+            startReading(file, -1);
+    }
 }
 
 QImage pictureCopy(const QString& file)
 {
     if (file.isEmpty())
         return {};
-    const Stamp stamp = stampOf(file);
-    if (!stamp.exists)
-        return {};
-    readIfNeeded(file);
-    QMutexLocker guard(&lock());
-    return kept().value(file).image;
+    return readIfNeeded(file);
 }
 
 void prepareCopies(const QStringList& files)
@@ -170,6 +222,7 @@ void dropPictureCopies()
     {
         QMutexLocker guard(&lock());
         kept().clear();
+        keptBytes = 0;
     }
     imaging::dropAllCachedCopies();
 }

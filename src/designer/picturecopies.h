@@ -31,6 +31,9 @@ QImage keptCopy(const QString& file);
 // notifier tells when it is there. Screens stay responsive while a page of
 // large photos is read.
 void readInBackground(const QString& file);
+// As readInBackground, behind every copy asked for by a shown page: the
+// pages a user is likely to turn to next.
+void readAheadInBackground(const QStringList& files);
 
 class CopyNotifier : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 #include "designer/captionbox.h"
 #include "designer/layoutpage.h"
+#include "designer/readahead.h"
 #include "designer/samplepage.h"
 #include "designer/themedpage.h"
 #include "designer/ticklists.h"
@@ -162,6 +163,7 @@ void picalendarwall::switchToPage(int page)
     selectphototext();
     imprintTab_->setBlankCover(page == kCover);
     redraw();
+    designer::readPagesAhead(pageRows(), QStringLiteral("wl_img"), 9, paths(), page);
 }
 
 void picalendarwall::switchToRearCover()

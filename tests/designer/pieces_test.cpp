@@ -8,6 +8,8 @@
 #include "designer/layoutpage.h"
 #include "designer/pagepart.h"
 #include "designer/picturecopies.h"
+#include "designer/readahead.h"
+#include "designer/pagerows.h"
 #include "designer/pictureslot.h"
 #include "designer/ticklists.h"
 #include "designer/workingcopy.h"
@@ -16,6 +18,7 @@
 #include "support/realinput.h"
 
 #include <QFile>
+#include <QMap>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +219,47 @@ TEST_F(CopiesTest, ASlotPaintsItsPictureOnceReadInTheBackground)
     EXPECT_FALSE(keptCopy(file).isNull());
     const QImage painted = slot.grab().toImage();
     EXPECT_GT(qRed(painted.pixel(100, 75)), 200);
+}
+
+TEST_F(CopiesTest, TheCopiesKeptAreThoseOfTheFewPagesUsedLast)
+{
+    dropPictureCopies();
+    // Copies of 700 x 525: about 1.5 MB each, so some thirty fit.
+    QStringList files;
+    for (int i = 0; i < 45; ++i)
+        files << nativeOf(writePicture(QString("p%1.jpg").arg(i), {1400, 1050}));
+    for (int i = 0; i < 30; ++i)
+        pictureCopy(files[i]);
+    pictureCopy(files[0]);  // looked at again: it is the newest now
+    for (int i = 30; i < 45; ++i)
+        pictureCopy(files[i]);
+    EXPECT_FALSE(keptCopy(files[0]).isNull()) << "used again since";
+    EXPECT_TRUE(keptCopy(files[1]).isNull()) << "the copy used longest ago goes first";
+    EXPECT_FALSE(keptCopy(files[44]).isNull());
+    // A dropped copy is read again when it is asked for.
+    EXPECT_EQ(pictureCopy(files[1]).size(), QSize(700, 525));
+}
+
+TEST_F(CopiesTest, TheMonthsBesideTheShownOneAreReadAhead)
+{
+    makeWallProject("Ahead");
+    QMap<int, QString> photos;
+    for (int page : {3, 4, 5, 6}) {
+        const QString stored = writePicture(QString("Ahead_%1.jpg").arg(page), {1600, 1200});
+        setWallPage("Ahead", page, {{"wl_img2", stored}});
+        photos[page] = nativeOf(stored);
+    }
+    dropPictureCopies();
+    PageRows rows(*session, {"cwallimages", "wl_calname", "wl_month", "wl_calname"});
+    rows.limitTo("Ahead");
+    rows.locate(4);
+    readPagesAhead(rows, "wl_img", 9, paths, 4);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_FALSE(keptCopy(photos[3]).isNull());
+    EXPECT_FALSE(keptCopy(photos[5]).isNull());
+    EXPECT_TRUE(keptCopy(photos[6]).isNull()) << "two months away";
+    EXPECT_TRUE(keptCopy(photos[4]).isNull()) << "the shown page reads its own";
+    EXPECT_EQ(rows.currentPage(), 4) << "the current row stays";
 }
 
 TEST(PictureSlotClicks, OneClickAnywhereOnTheSlotIsOneClick)
