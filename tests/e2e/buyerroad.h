@@ -1,18 +1,21 @@
 #pragma once
 // A buyer's road through the program as it is wired: the launcher with the
 // program's screen table, its Create New, the new-project dialog, the
-// product's designer, the real picture dialog, Order, the approval screen,
-// the order screen's Send and the real upload to a loopback FTP server.
-// The launcher and designers run modally, so the road is a list of steps
-// run from the event loop, each once its window is up.
+// product's designer, the real picture dialog, Preview, Order, the approval
+// screen, the order screen's Send and the real upload to a loopback FTP
+// server — every click and key sent through the window system at the
+// controls' places (support/realinput.h), so a window that is blocked,
+// behind another or doubled stops the road where it would stop a person.
+//
+// The launcher and the designers run modally, so the road is a list of
+// steps run from the event loop, each once its window is in front.
 
 #include "orderfixture.h"
-#include "order/approval.h"
-#include "pictures/picturedialog.h"
+#include "designer/pictureslot.h"
 #include "shell/picalendar2.h"
 #include "shell/projectkinds.h"
+#include "support/realinput.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -20,60 +23,50 @@
 
 namespace orl::e2e::test {
 
+namespace real = orl::test::real;
+
 class BuyerRoad : public order::test::OrderFixture {
+public:
+    // A step: the window it waits for (in front, taking input, and whatever
+    // `readyWhen` adds), then what the buyer does there.
+    struct Step {
+        real::WindowQuery window;
+        std::function<void(QWidget&)> act;
+        std::function<bool(QWidget&)> readyWhen = {};
+    };
+
 protected:
     BuyerRoad();
     ~BuyerRoad() override;
 
-    // A step: does its part and says true once its window was there.
-    using Step = std::function<bool()>;
-
-    // Presses `buttonName` on the launcher and runs `steps` while the
-    // screens it opens are up; fails the test for a step never reached.
+    // Clicks `buttonName` on the launcher and walks `steps`; fails naming
+    // the window a step waited for when it does not come.
     void travel(const QString& buttonName, std::vector<Step> steps);
 
-    // The visible top-level window of type W (and objectName, if given).
-    template <typename W>
-    static W* shown(const QString& objectName = {})
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<W*>(w); found && found->isVisible()
-                && (objectName.isEmpty() || found->objectName() == objectName))
-                return found;
-        return nullptr;
-    }
+    // The designer `className` in front with no picture dialog up.
+    static Step onDesigner(const char* className, std::function<void(QWidget&)> act);
 
     // The common steps.
     Step nameTheProject(const QString& name);
-    // The picture dialog saves the fixture photo the scripted picker
-    // handed it (see pickerWillHand).
-    Step savePictureIn();
-    // Presses `buttonName` on the visible screen of type W.
-    template <typename W>
-    Step press(const QString& buttonName)
-    {
-        return pressOn([] { return static_cast<QWidget*>(shown<W>()); }, buttonName);
-    }
-    Step pressOn(std::function<QWidget*()> screen, const QString& buttonName);
-    // Runs `act` on the visible designer W once no picture dialog is up.
-    template <typename W>
-    Step onDesigner(std::function<void(W&)> act)
-    {
-        return [this, act] {
-            W* screen = shown<W>();
-            if (!screen || shown<pictures::PictureDialog>())
-                return false;
-            reached << screen->metaObject()->className();
-            act(*screen);
-            return true;
-        };
-    }
-    Step agree();
-    // Send on the project's order screen, then closes the designer.
-    Step sendAndClose(const QString& project, const QString& orderNumber);
+    // Zoom In, a scroll, Save: the crop the picture dialog writes.
+    Step cropAndSave();
+    // Clicks `button` on the designer, then closes the preview window
+    // `previewClass` it opened by its `closeButton`.
+    std::vector<Step> previewAndClose(const char* designerClass, const QString& button, const char* previewClass,
+                                      const QString& closeButton = QStringLiteral("closeButton"));
+    // Order on the designer, "I Agree", the order number typed, Send, the
+    // upload's Close, the order screen closed if it stays, the designer
+    // closed.
+    std::vector<Step> orderAndSend(const char* designerClass, const QString& orderButton, const QString& orderNumber);
 
-    // The next picture picked is a small photo-like JPEG of `size`.
-    void pickerWillHand(QSize size);
+    // One click on the hint of `slot` (its picture when the hint is hidden):
+    // exactly one picker asked, and one picture dialog opened. The picker
+    // hands a small photo-like JPEG of `photo`.
+    void clickSlotOnce(designer::PictureSlot* slot, QSize photo);
+    // The first shown picture slot numbered `number` in `window`, leftmost.
+    static designer::PictureSlot* shownSlot(QWidget& window, int number = 1);
+    // A photo of the slot's own shape, its long side `side`.
+    static QSize photoShapedLike(const QWidget& slot, int side = 1588);
 
     shell::ShellScreens screens;
     std::unique_ptr<shell::picalendar2> launcher;

@@ -21,6 +21,8 @@
 #include "platform/tables/table.h"
 #include "wall/picalendarwall.h"
 
+#include <QFileInfo>
+#include <QTabBar>
 #include <QTreeWidget>
 
 namespace orl::e2e::test {
@@ -31,49 +33,81 @@ QString remoteCalendarName(const QString& order, const QString& project, const Q
     return QString("%1.%2.%3%4_907.pdf").arg(order, project, prefix, part);
 }
 
+template <typename... Parts>
+std::vector<BuyerRoad::Step> road(Parts&&... parts)
+{
+    std::vector<BuyerRoad::Step> all;
+    (all.insert(all.end(), parts.begin(), parts.end()), ...);
+    return all;
+}
+
+constexpr const char* kWall = "orl::wall::picalendarwall";
+constexpr const char* kAnnual = "orl::annual::picalendarannual";
+constexpr const char* kCdCase = "orl::annual::cdcase";
+constexpr const char* kCard = "orl::card::card";
+constexpr const char* kPoster = "orl::card::poster";
+constexpr const char* kBook = "orl::book::book";
+constexpr const char* kReportPreview = "orl::report::PreviewWindow";
+
 class Road : public BuyerRoad {
 protected:
     // The wall designer: a layout, a photo in its first slot, a rear cover
-    // of text, then Order.
+    // of text, a look at the preview, then Order.
     std::vector<Step> wallRoad(const QString& project, const QString& orderNumber)
     {
-        return {
-            nameTheProject(project),
-            onDesigner<wall::picalendarwall>([this](wall::picalendarwall& wall) {
-                startMonth = wall.smonth();
-                wall.pickLayout("A3");
-                pickerWillHand({1192, 1588});
-                wall.clickSlot(1);
-            }),
-            savePictureIn(),
-            onDesigner<wall::picalendarwall>([](wall::picalendarwall& wall) {
-                // A rear cover of text, so the order has its back cover too.
-                wall.clickPageTab(13);
-                wall.chooseBackKind(4);
-            }),
-            press<wall::picalendarwall>("Order"),
-            agree(),
-            sendAndClose(project, orderNumber),
-        };
+        return road(std::vector<Step>{
+                        nameTheProject(project),
+                        onDesigner(kWall,
+                                   [this](QWidget& d) {
+                                       startMonth = static_cast<wall::picalendarwall&>(d).smonth();
+                                       ASSERT_TRUE(real::click(&d, "thumbA3"));
+                                       clickSlotOnce(shownSlot(d), {1192, 1588});
+                                   }),
+                        cropAndSave(),
+                        onDesigner(kWall,
+                                   [](QWidget& d) {
+                                       // A rear cover of text, so the order has its back cover too.
+                                       ASSERT_TRUE(real::clickTab(d.findChild<QTabBar*>("pageframe4"), 13));
+                                       EXPECT_TRUE(real::click(&d, "backKind4"));
+                                   }),
+                    },
+                    previewAndClose(kWall, "PreviewPrint", "orl::preview::printwallcalendar"),
+                    orderAndSend(kWall, "Order", orderNumber));
     }
 
-    // A one-page calendar designer: a layout, a photo in slot 1, Order.
-    template <typename Designer>
-    std::vector<Step> calendarRoad(const QString& project, const QString& layout, QSize photo,
-                                   const QString& orderNumber)
+    // A one-page calendar designer: a layout, a photo in slot 1, the
+    // preview, Order.
+    std::vector<Step> calendarRoad(const char* designer, const QString& project, QSize photo, const QString& preview,
+                                   const char* previewClass, const QString& orderNumber)
     {
-        return {
-            nameTheProject(project),
-            onDesigner<Designer>([this, layout, photo](Designer& d) {
-                d.pickLayout(layout);
-                pickerWillHand(photo);
-                d.clickSlot(1);
-            }),
-            savePictureIn(),
-            press<Designer>("orderButton"),
-            agree(),
-            sendAndClose(project, orderNumber),
-        };
+        return road(std::vector<Step>{
+                        nameTheProject(project),
+                        onDesigner(designer,
+                                   [this, photo](QWidget& d) {
+                                       ASSERT_TRUE(real::click(&d, "thumbnail1"));
+                                       clickSlotOnce(shownSlot(d), photo);
+                                   }),
+                        cropAndSave(),
+                    },
+                    previewAndClose(designer, preview, previewClass), orderAndSend(designer, "orderButton", orderNumber));
+    }
+
+    // A card or poster designer: the first picture slot of the layout the
+    // new-project dialog chose, a photo of that slot's shape, then Order.
+    std::vector<Step> productRoad(const char* designer, const QString& project, std::vector<Step> preview,
+                                  const QString& orderNumber)
+    {
+        return road(std::vector<Step>{
+                        nameTheProject(project),
+                        onDesigner(designer,
+                                   [this](QWidget& d) {
+                                       designer::PictureSlot* slot = shownSlot(d);
+                                       ASSERT_NE(slot, nullptr);
+                                       clickSlotOnce(slot, photoShapedLike(*slot));
+                                   }),
+                        cropAndSave(),
+                    },
+                    preview, orderAndSend(designer, "Command6", orderNumber));
     }
 
     void expectWallFiles(const QString& project, const QString& orderNumber)
@@ -89,34 +123,6 @@ protected:
         expectSentAndSound(files, "812.88 x 632.88 pts");
     }
 
-    // A card or poster designer: its first picture slot of the layout the
-    // new-project dialog chose, a photo of that slot's shape, then Order.
-    template <typename Designer>
-    std::vector<Step> productRoad(const QString& project, const card::Product& product, const QString& orderNumber)
-    {
-        return {
-            nameTheProject(project),
-            onDesigner<Designer>([this, &product](Designer& d) {
-                const card::ProductLayout* layout = product.find(d.stylepick());
-                ASSERT_NE(layout, nullptr) << d.stylepick().toStdString();
-                card::PageFrame& frame = layout->portrait ? d.portraitPages() : d.landscapePages();
-                const auto pictureSlots = frame.page(layout->page).pictureSlots();
-                ASSERT_FALSE(pictureSlots.empty());
-                designer::PictureSlot* slot = pictureSlots.front();
-                // A photo of the slot's own shape fills it without a crop.
-                const QSize shape = slot->size();
-                const int side = 1588;
-                const int other = side * std::min(shape.width(), shape.height()) / std::max(shape.width(), shape.height());
-                pickerWillHand(shape.height() > shape.width() ? QSize(other, side) : QSize(side, other));
-                emit slot->clicked(slot->number());
-            }),
-            savePictureIn(),
-            press<Designer>("Command6"),
-            agree(),
-            sendAndClose(project, orderNumber),
-        };
-    }
-
     // The start month the new-project dialog stored for a CD-case project.
     int cdStartMonth()
     {
@@ -128,7 +134,19 @@ protected:
         return month;
     }
 
+    // The poster's Preview writes its PDF and opens it in the viewer.
+    std::vector<Step> posterPreview()
+    {
+        return {onDesigner(kPoster, [this](QWidget& d) {
+            ASSERT_TRUE(real::click(&d, "Command5"));
+            const QList<ui::Shown> files = services.shown(ui::Shown::Kind::File);
+            if (!files.isEmpty())
+                previewOpened = QFileInfo(files.last().text).fileName();
+        })};
+    }
+
     int startMonth = 0;
+    QString previewOpened;
 };
 
 TEST_F(Road, WallCalendar)
@@ -144,7 +162,7 @@ TEST_F(Road, WallCalendar)
 
 TEST_F(Road, AnnualCalendar)
 {
-    travel("createAnnual", calendarRoad<annual::picalendarannual>("Year", "A1", {1588, 1188}, "200200"));
+    travel("createAnnual", calendarRoad(kAnnual, "Year", {1588, 1188}, "printButton", "orl::preview::printannual", "200200"));
     EXPECT_EQ(services.messageTexts(), QStringList());
     expectSentAndSound({{"annual.Year.Pdf", "200200.Year.annual_907.pdf"}}, "792 x 1224 pts");
     EXPECT_FALSE(pdfImages(pdfFolder() + "/annual.Year.Pdf").empty());
@@ -152,7 +170,7 @@ TEST_F(Road, AnnualCalendar)
 
 TEST_F(Road, CdCaseCalendar)
 {
-    travel("createCdCase", calendarRoad<annual::cdcase>("Disc", "A1", {1324, 916}, "300300"));
+    travel("createCdCase", calendarRoad(kCdCase, "Disc", {1324, 916}, "previewButton", "orl::preview::printcdcase", "300300"));
     EXPECT_EQ(services.messageTexts(), QStringList());
     std::map<QString, QString> files;
     for (int m = 1; m <= 12; ++m) {
@@ -167,7 +185,7 @@ TEST_F(Road, CdCaseCalendar)
 
 TEST_F(Road, PhotoCard)
 {
-    travel("createCard", productRoad<card::card>("Greeting", card::cardProduct(), "400400"));
+    travel("createCard", productRoad(kCard, "Greeting", previewAndClose(kCard, "Command5", kReportPreview), "400400"));
     EXPECT_EQ(services.messageTexts(), QStringList());
     expectSentAndSound({{"Greeting.card.Pdf", "400400.Greeting.card_907.pdf"}}, "507.6 x 363.6 pts");
     EXPECT_FALSE(pdfImages(pdfFolder() + "/Greeting.card.Pdf").empty());
@@ -175,46 +193,46 @@ TEST_F(Road, PhotoCard)
 
 TEST_F(Road, Poster)
 {
-    travel("createPoster", productRoad<card::poster>("Wide", card::posterProduct(), "500500"));
+    travel("createPoster", productRoad(kPoster, "Wide", posterPreview(), "500500"));
     EXPECT_EQ(services.messageTexts(), QStringList());
+    EXPECT_EQ(previewOpened, "poster.Wide.Pdf");
     expectSentAndSound({{"Wide.poster.Pdf", "500500.Wide.poster_907.pdf"}}, "1288.8 x 856.8 pts");
     EXPECT_FALSE(pdfImages(pdfFolder() + "/Wide.poster.Pdf").empty());
 }
 
 TEST_F(Road, OpenFromTheListReopensTheSavedProject)
 {
-    travel("createPoster", productRoad<card::poster>("Wide", card::posterProduct(), "500500"));
+    travel("createPoster", productRoad(kPoster, "Wide", posterPreview(), "500500"));
     auto* list = launcher->findChild<QTreeWidget*>("projectList");
     ASSERT_NE(list, nullptr);
     const auto items = list->findItems("Wide", Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << "the new project is in the launcher's list";
-    list->setCurrentItem(items.front());
-    items.front()->setSelected(true);
+    ASSERT_TRUE(real::click(list->viewport(), list->visualItemRect(items.front()).center()));
+    EXPECT_TRUE(items.front()->isSelected());
     QString opened;
-    travel("openButton", {onDesigner<card::poster>([&opened](card::poster& d) {
-        opened = d.openingValue(0).toString();
-        d.close();
+    travel("openButton", {onDesigner(kPoster, [&opened](QWidget& d) {
+        opened = static_cast<ui::Screen&>(d).openingValue(0).toString();
+        EXPECT_TRUE(real::closeWindow(&d));
     })});
     EXPECT_EQ(opened, "Wide");
 }
 
 TEST_F(Road, PhotoBook)
 {
-    travel("createBook", {
-        nameTheProject("Trip"),
-        onDesigner<book::book>([this](book::book& b) {
-            // The left page of the first spread after the cover, slot 1.
-            b.selectTab(3);
-            book::BookPageArea& left = b.area(book::Side::Left);
-            const QSize shape = left.layoutPage(left.shownLayoutPage()).slot(1)->size();
-            pickerWillHand(shape.height() > shape.width() ? QSize(1188, 1588) : QSize(1588, 1188));
-            b.pickPicture(book::Side::Left, 1);
-        }),
-        savePictureIn(),
-        press<book::book>("orderBookButton"),
-        agree(),
-        sendAndClose("Trip", "600600"),
-    });
+    travel("createBook", road(std::vector<Step>{
+                                  nameTheProject("Trip"),
+                                  onDesigner(kBook,
+                                             [this](QWidget& b) {
+                                                 // The left page of the first spread after the cover, slot 1.
+                                                 ASSERT_TRUE(real::clickTab(b.findChild<QTabBar*>("Pageframe4"), 2));
+                                                 designer::PictureSlot* slot = shownSlot(b);
+                                                 ASSERT_NE(slot, nullptr);
+                                                 clickSlotOnce(slot, photoShapedLike(*slot));
+                                             }),
+                                  cropAndSave(),
+                              },
+                              previewAndClose(kBook, "previewButton", kReportPreview),
+                              orderAndSend(kBook, "orderBookButton", "600600")));
     EXPECT_EQ(services.messageTexts(), QStringList());
     std::map<QString, QString> files;
     for (int page = 1; page <= 20; ++page) {

@@ -90,6 +90,8 @@ TEST_F(OrderWindowsTest, TheApprovalScreenOpensCentredOverItsDesignerEachTime)
             const QPoint offset = approval->frameGeometry().center() - designer->frameGeometry().center();
             EXPECT_LE(offset.manhattanLength(), 2) << "designer at " << at.x() << "," << at.y() << ", approval at "
                                                    << approval->x() << "," << approval->y();
+            // At a place the program chose, not one a window manager picks anew each time.
+            EXPECT_TRUE(approval->testAttribute(Qt::WA_Moved));
             EXPECT_TRUE(real::expectInFront(approval));
             ASSERT_TRUE(real::click(approval, "iDisagree"));
             EXPECT_TRUE(real::waitUntil([] { return !real::findWindow({"orl::order::approval"}); }));

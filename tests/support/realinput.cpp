@@ -3,10 +3,18 @@
 #include "platform/ui/windowrule.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -15,14 +23,22 @@ namespace orl::test::real {
 
 namespace {
 
+bool holds(const QWidget* window, const QString& name)
+{
+    const QList<QWidget*> named = window->findChildren<QWidget*>(name);
+    return std::any_of(named.cbegin(), named.cend(), [window](const QWidget* c) { return c->window() == window; });
+}
+
 bool matches(const QWidget* w, const WindowQuery& q)
 {
     return w->isWindow() && w->isVisible() && (!q.className || w->inherits(q.className))
         && (q.objectName.isEmpty() || w->objectName() == q.objectName)
-        && (q.title.isEmpty() || w->windowTitle() == q.title);
+        && (q.title.isEmpty() || w->windowTitle() == q.title) && (q.holds.isEmpty() || holds(w, q.holds));
 }
 
-QString describe(const WindowQuery& q)
+std::string text(const QString& s) { return s.toStdString(); }
+
+QString describeQuery(const WindowQuery& q)
 {
     QStringList parts;
     if (q.className)
@@ -31,10 +47,10 @@ QString describe(const WindowQuery& q)
         parts << q.objectName;
     if (!q.title.isEmpty())
         parts << QString("'%1'").arg(q.title);
+    if (!q.holds.isEmpty())
+        parts << "holding " + q.holds;
     return parts.join(' ');
 }
-
-std::string text(const QString& s) { return s.toStdString(); }
 
 // Notes whether an input event of `type` reached `target` or a widget inside it.
 class ArrivalWatch : public QObject {
@@ -63,12 +79,27 @@ private:
     bool arrived_ = false;
 };
 
+// Where a person aims: a radio button or a check box at its mark (its
+// centre may lie beyond its text), anything else at its centre.
+QPoint aimAt(const QWidget& control)
+{
+    QStyleOptionButton option;
+    option.initFrom(&control);
+    if (qobject_cast<const QRadioButton*>(&control))
+        return control.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &control).center();
+    if (qobject_cast<const QCheckBox*>(&control))
+        return control.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &control).center();
+    return control.rect().center();
+}
+
 QString controlName(const QWidget* control)
 {
     return QString("%1 %2").arg(control->metaObject()->className(), control->objectName());
 }
 
 }  // namespace
+
+QString describe(const WindowQuery& query) { return describeQuery(query); }
 
 QWidget* findWindow(const WindowQuery& query)
 {
@@ -143,24 +174,31 @@ bool expectInFront(QWidget* window, int timeoutMs)
     return false;
 }
 
+QWidget* readyWindow(const WindowQuery& query, QString* why)
+{
+    QWidget* found = findWindow(query);
+    if (!found) {
+        if (why)
+            *why = "it is not shown";
+        return nullptr;
+    }
+    if (!takesInput(found, why))
+        return nullptr;
+    if (QApplication::activeWindow() != found) {
+        if (why)
+            *why = "it is behind " + describe(QApplication::activeWindow());
+        return nullptr;
+    }
+    return found;
+}
+
 QWidget* waitForWindow(const WindowQuery& query, int timeoutMs)
 {
     QWidget* found = nullptr;
-    const bool came = waitUntil(
-        [&] {
-            found = findWindow(query);
-            return found && takesInput(found) && QApplication::activeWindow() == found;
-        },
-        timeoutMs);
-    if (came)
+    if (waitUntil([&] { return (found = readyWindow(query)) != nullptr; }, timeoutMs))
         return found;
     QString why;
-    if (!found)
-        why = "it was not shown";
-    else if (!takesInput(found, &why))
-        ;
-    else
-        why = "it is behind " + describe(QApplication::activeWindow());
+    readyWindow(query, &why);
     ADD_FAILURE() << "waited for the window " << text(describe(query)) << ": " << text(why)
                   << " (up: " << text(windowsUp()) << ")";
     return nullptr;
@@ -168,10 +206,28 @@ QWidget* waitForWindow(const WindowQuery& query, int timeoutMs)
 
 QWidget* control(QWidget* window, const QString& objectName)
 {
-    QWidget* found = window ? window->findChild<QWidget*>(objectName) : nullptr;
+    // What the user sees of that name: in this window, shown before hidden.
+    QWidget* found = nullptr;
+    if (window)
+        for (QWidget* c : window->findChildren<QWidget*>(objectName))
+            if (c->window() == window->window() && (!found || (c->isVisible() && !found->isVisible())))
+                found = c;
     if (!found)
         ADD_FAILURE() << "no control " << text(objectName) << " in " << text(describe(window));
     return found;
+}
+
+bool showTabsHolding(QWidget* control)
+{
+    for (QWidget* inner = control; inner && !inner->isWindow(); inner = inner->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(inner->parentWidget());
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (!tabs || tabs->currentWidget() == inner)
+            continue;
+        if (!showTabsHolding(tabs) || !clickTab(tabs->tabBar(), tabs->indexOf(inner)))
+            return false;
+    }
+    return control && control->isVisible();
 }
 
 bool click(QWidget* window, const QString& objectName)
@@ -199,7 +255,7 @@ bool click(QWidget* control, QPoint at)
         return false;
     }
     if (at.x() < 0 || at.y() < 0)
-        at = control->rect().center();
+        at = aimAt(*control);
     const QPoint inWindow = control->mapTo(top, at);
     QWidget* under = top->childAt(inWindow);
     if (under && under != control && !control->isAncestorOf(under)) {
@@ -216,6 +272,31 @@ bool click(QWidget* control, QPoint at)
         return false;
     }
     return true;
+}
+
+bool clickTab(QTabBar* tabs, int index)
+{
+    if (!tabs || index < 0 || index >= tabs->count()) {
+        ADD_FAILURE() << "no tab " << index << " to click";
+        return false;
+    }
+    if (!tabs->tabRect(index).isValid() || !tabs->rect().contains(tabs->tabRect(index).center())) {
+        ADD_FAILURE() << "tab " << index << " of " << text(controlName(tabs)) << " is scrolled out of sight";
+        return false;
+    }
+    return click(tabs, tabs->tabRect(index).center());
+}
+
+bool closeWindow(QWidget* window)
+{
+    QString why;
+    if (!takesInput(window, &why)) {
+        ADD_FAILURE() << "cannot close " << text(describe(window)) << ": " << text(why);
+        return false;
+    }
+    QPointer<QWidget> w(window->window());
+    w->close();
+    return !w || !w->isVisible();
 }
 
 bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QLineEdit;
+class QTabBar;
 
 namespace orl::test::real {
 
@@ -23,6 +24,7 @@ struct WindowQuery {
     const char* className = nullptr;
     QString objectName;
     QString title;
+    QString holds;  // the objectName of a control inside it
 };
 
 QWidget* findWindow(const WindowQuery& query);
@@ -36,17 +38,21 @@ QString windowsUp();
 // Spins the event loop until `ready` holds or `timeoutMs` have passed.
 bool waitUntil(const std::function<bool()>& ready, int timeoutMs = 5000);
 
-// Waits for the window to be shown, exposed, not blocked and in front (the
-// active window); fails the test naming what it waited for and returns null
-// when it does not come.
+// The window when it is shown, exposed, not blocked and in front (the
+// active window); otherwise null, and `why` says which of these is missing.
+QWidget* readyWindow(const WindowQuery& query, QString* why = nullptr);
+QString describe(const WindowQuery& query);
+
+// Waits for the window to be ready (readyWindow); fails the test naming
+// what it waited for and returns null when it does not come.
 QWidget* waitForWindow(const WindowQuery& query, int timeoutMs = 5000);
 // Fails the test when `window` is not in front within the time.
 bool expectInFront(QWidget* window, int timeoutMs = 5000);
 // Whether the toolkit would take input for `window` now.
 bool takesInput(const QWidget* window, QString* why = nullptr);
 
-// The control named `objectName` inside `window`; fails the test when there
-// is none.
+// The control named `objectName` inside `window` (a shown one before a
+// hidden one); fails the test when there is none.
 QWidget* control(QWidget* window, const QString& objectName);
 
 // A left click on `control` at `at` (its centre by default). Returns whether
@@ -54,6 +60,14 @@ QWidget* control(QWidget* window, const QString& objectName);
 // returns when that window has closed.
 bool click(QWidget* control, QPoint at = QPoint(-1, -1));
 bool click(QWidget* window, const QString& objectName);
+
+// Clicks the tabs that hide `control` until it shows; whether it does.
+bool showTabsHolding(QWidget* control);
+// A click on tab `index` of the tab bar.
+bool clickTab(QTabBar* tabs, int index);
+// The window's close box: closes a window that takes input; returns whether
+// it went.
+bool closeWindow(QWidget* window);
 
 // Clicks into the box, selects what it holds and types `text` over it,
 // key by key. Returns whether the box then holds the text.

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QHideEvent>
 
 namespace orl::ui {
 
@@ -79,6 +80,13 @@ bool Screen::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate)
         activate();
     return QDialog::event(e);
+}
+
+void Screen::hideEvent(QHideEvent* e)
+{
+    if (isWindow() && !e->spontaneous())
+        handBackToOwner(*this);
+    QDialog::hideEvent(e);
 }
 
 void Screen::done(int code)

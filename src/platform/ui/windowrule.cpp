@@ -132,6 +132,19 @@ void bringToFront(QWidget& window)
     bringToFrontSoon(window);
 }
 
+void handBackToOwner(QWidget& window)
+{
+    // Only when the front is left empty: another window may have come up.
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != window.window())
+        return;
+    for (QWidget* owner = ownerOf(window); owner; owner = ownerOf(*owner))
+        if (owner->isVisible()) {
+            raiseAndActivate(*owner);
+            return;
+        }
+}
+
 void showModelessOverOwner(QWidget& window)
 {
     if (window.isVisible()) {
@@ -153,7 +166,9 @@ int runModalOverOwner(QDialog& dialog)
         placeOverOwner(dialog);
     // exec shows it and waits; in front once shown.
     bringToFrontSoon(dialog);
-    return dialog.exec();
+    const int code = dialog.exec();
+    handBackToOwner(dialog);
+    return code;
 }
 
 }  // namespace orl::ui

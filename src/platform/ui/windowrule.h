@@ -28,6 +28,11 @@ void placeOverOwner(QWidget& window);
 // Raises and activates a shown window, once the toolkit has mapped it.
 void bringToFront(QWidget& window);
 
+// As the active `window` goes away: its nearest shown owner comes to the
+// front, as a window manager hands the focus back (and the headless
+// platforms do not).
+void handBackToOwner(QWidget& window);
+
 // Shows a modeless window by the rule and returns at once; a window already
 // open is only brought to the front.
 void showModelessOverOwner(QWidget& window);
