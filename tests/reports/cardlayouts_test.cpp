@@ -155,6 +155,8 @@ TEST(CardAndPosterLayouts, TextsAreWhereTheStylingFindsThem)
             EXPECT_EQ(box->object.comment, "MESSAGEBOX") << where(c);
             EXPECT_EQ(box->object.curvature, c.code == QLatin1String("C8") ? 0 : 20) << where(c);
             EXPECT_TRUE(box->object.geometry.contains(message->object.geometry)) << where(c);
+            EXPECT_TRUE(box->object.hugsText) << where(c) << ": the box closes about the message";
+            EXPECT_EQ(message->object.verticalAlignment, report::VerticalAlignment::Middle) << where(c);
             EXPECT_FALSE(title->object.geometry.intersects(box->object.geometry)) << where(c);
             EXPECT_EQ(fields.size(), 2u) << where(c);
         } else {

@@ -17,6 +17,8 @@ public:
     // The size (in the device's points) at which the text fits its box on
     // this painter, alone; a fit group prints at the smallest of its own.
     double fittedSize(QPainter& painter, const PaintContext& context) const;
+    // The device rectangle its printed lines take; empty for a blank text.
+    QRectF printedBlock(QPainter& painter, const PaintContext& context) const;
     void paint(QPainter& painter, const PaintContext& context) const override;
 
 private:

@@ -68,6 +68,9 @@ struct LayoutObject {
     // When set, the object is drawn only while this expression gives a
     // text that is not blank (a grid cell outside the month).
     QString showIf;
+    // A rectangle that closes about the texts lying in it: its height
+    // follows their printed lines, keeping its margins above and below.
+    bool hugsText = false;
 };
 
 struct Layout {

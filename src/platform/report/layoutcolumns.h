@@ -35,6 +35,7 @@ inline const QString minsize = QStringLiteral("minsize");
 inline const QString sizescale = QStringLiteral("sizescale");
 inline const QString fitgroup = QStringLiteral("fitgroup");
 inline const QString showif = QStringLiteral("showif");
+inline const QString hug = QStringLiteral("hug");
 inline const QString bleed = QStringLiteral("bleed");
 
 }  // namespace orl::report::col

@@ -58,6 +58,7 @@ tables::Schema makeSchema()
         number(col::sizescale, 5, 2),
         Field{col::fitgroup, FieldType::Text, 20, 0},
         Field{col::showif, FieldType::Text, 80, 0},
+        Field{col::hug, FieldType::Logical, 1, 0},
         number(col::bleed, 8),  // on the page row
     };
     return s;
@@ -100,6 +101,8 @@ LayoutObject objectOf(const tables::Table& t)
         o.fitGroup = t.trimmed(col::fitgroup);
     if (t.hasField(col::showif))
         o.showIf = t.trimmed(col::showif);
+    if (t.hasField(col::hug))
+        o.hugsText = t.logical(col::hug);
     return o;
 }
 
@@ -135,6 +138,7 @@ QVariantMap rowOf(const LayoutObject& o)
         {col::sizescale, o.sizeScale},
         {col::fitgroup, o.fitGroup},
         {col::showif, o.showIf},
+        {col::hug, o.hugsText},
     };
 }
 

@@ -316,6 +316,7 @@ const std::map<QString, Setter>& setters()
              o.object.showIf = a.value.trimmed(); }}},
         {QStringLiteral("fill"), {kRect, [](SourceObject& o, const Attribute& a, const Statement& s) {
              o.object.fill = parseColour(a, s); }}},
+        {QStringLiteral("hug"), {kRect, [](SourceObject& o, const Attribute&, const Statement&) { o.object.hugsText = true; }}},
         {QStringLiteral("filled"), {kRect, [](SourceObject& o, const Attribute&, const Statement&) { o.object.filled = true; }}},
         {QStringLiteral("pen"), {kRect | kLine, [](SourceObject& o, const Attribute& a, const Statement& s) {
              o.object.penSize = parseNumber(a, s, 0, 99); }}},
@@ -341,7 +342,8 @@ const std::map<QString, Setter>& setters()
 
 bool isFlagSetting(const QString& key)
 {
-    return key == QLatin1String("wrap") || key == QLatin1String("filled") || key == QLatin1String("lines");
+    return key == QLatin1String("wrap") || key == QLatin1String("filled") || key == QLatin1String("lines")
+           || key == QLatin1String("hug");
 }
 
 void checkForm(const Attribute& a, const Statement& s)

@@ -15,7 +15,7 @@
 //   label   X Y W H text="Sunday"  [font= size= style= color= align= wrap
 //                   valign=top|middle|bottom minsize=6 grow=1.5 fit=<group>]
 //   field   X Y W H expr=SCREEN.pickedmonth  [as label]
-//   rect    X Y W H [role=6 filled fill=r,g,b color=r,g,b pen=1 curve=20]
+//   rect    X Y W H [role=6 filled fill=r,g,b color=r,g,b pen=1 curve=20 hug]
 //   line    X Y W H [color= pen= offset=1]     (top-left to bottom-right)
 //   picture X Y W H expr=CWALLIMAGES.WL_IMG1 slot=1 [orientation=portrait
 //                   scale=clip|keep|stretch]

@@ -55,6 +55,64 @@ Page runLayout(const Layout& layout, const RunValues& values, ProblemLog& proble
     return page;
 }
 
+namespace {
+
+// How far above a closing frame a text counts as its heading (units).
+constexpr int kHeadingGap = 2500;
+
+// A rectangle that closes about its texts keeps its margins above the first
+// line and below the last, and shrinks evenly from both sides, so texts set
+// in its middle stay there; a heading standing on it moves down with its top
+// edge, and the two stay centred where they were. One whose texts are all
+// blank prints nothing (an empty box); one that holds no text keeps its size.
+Hugging hugTexts(const Page& page, QPainter& painter, const PaintContext& context)
+{
+    const double headingGap = context.scale.toDevice(QRect(0, 0, kHeadingGap, kHeadingGap)).height();
+    Hugging out;
+    for (const auto& item : page.items) {
+        const LayoutObject& frame = item->object();
+        if (!frame.hugsText || frame.kind != int(ObjectKind::Rectangle))
+            continue;
+        const QRectF box = context.scale.toDevice(frame.geometry);
+        bool holdsText = false;
+        QRectF lines;
+        double above = box.height(), below = box.height();
+        for (const auto& other : page.items) {
+            const auto* text = dynamic_cast<const TextItem*>(other.get());
+            if (!text || !frame.geometry.contains(text->object().geometry))
+                continue;
+            const QRectF textBox = context.scale.toDevice(text->object().geometry);
+            above = std::min(above, textBox.top() - box.top());
+            below = std::min(below, box.bottom() - textBox.bottom());
+            holdsText = true;
+            const QRectF block = text->printedBlock(painter, context);
+            if (!block.isEmpty())
+                lines = lines.isEmpty() ? block : lines.united(block);
+        }
+        if (!holdsText)
+            continue;
+        if (lines.isEmpty()) {
+            out.boxes.emplace(item.get(), QRectF());
+            continue;
+        }
+        const double height = std::min(box.height(), lines.height() + above + below);
+        const double shrink = (box.height() - height) / 2;
+        out.boxes.emplace(item.get(), box.adjusted(0, shrink, 0, -shrink));
+        for (const auto& other : page.items) {
+            const auto* heading = dynamic_cast<const TextItem*>(other.get());
+            if (!heading)
+                continue;
+            const QRectF textBox = context.scale.toDevice(heading->object().geometry);
+            const double gap = box.top() - textBox.bottom();
+            if (gap >= 0 && gap <= headingGap && textBox.left() < box.right() && textBox.right() > box.left())
+                out.moved[heading] = shrink;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 void paintPage(const Page& page, QPainter& painter, const UnitScale& scale, PictureDrawer& pictures)
 {
     std::map<QString, double> groupSizes;
@@ -69,6 +127,8 @@ void paintPage(const Page& page, QPainter& painter, const UnitScale& scale, Pict
             entry->second = std::min(entry->second, size);
     }
     context.groupSizes = &groupSizes;
+    const Hugging hugging = hugTexts(page, painter, context);
+    context.hugging = &hugging;
     for (const auto& item : page.items)
         item->paint(painter, context);
 }

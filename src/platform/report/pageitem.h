@@ -5,6 +5,7 @@
 #include "platform/report/layout.h"
 #include "platform/report/units.h"
 
+#include <QRectF>
 #include <QString>
 #include <map>
 
@@ -13,12 +14,21 @@ class QPainter;
 namespace orl::report {
 
 class PictureDrawer;
+class PageItem;
+
+// Rectangles that close about their texts: the device box of each, and how
+// far down each heading standing on one moves with it.
+struct Hugging {
+    std::map<const PageItem*, QRectF> boxes;
+    std::map<const PageItem*, double> moved;
+};
 
 struct PaintContext {
     UnitScale scale;
     PictureDrawer& pictures;
     // The one size of each fit group on this page, in the device's points.
     const std::map<QString, double>* groupSizes = nullptr;
+    const Hugging* hugging = nullptr;
 };
 
 class PageItem {

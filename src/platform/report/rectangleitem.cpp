@@ -18,6 +18,13 @@ void RectangleItem::paint(QPainter& painter, const PaintContext& context) const
     if (width == 0 && !o.filled)
         return;
     QRectF box = context.scale.toDevice(o.geometry);
+    if (context.hugging) {
+        const auto hugged = context.hugging->boxes.find(this);
+        if (hugged != context.hugging->boxes.end())
+            box = hugged->second;
+    }
+    if (box.isEmpty())
+        return;
     box.adjust(width / 2, width / 2, -width / 2, -width / 2);
     painter.save();
     painter.setPen(width > 0 ? QPen(o.pen, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)

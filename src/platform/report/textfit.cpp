@@ -118,6 +118,18 @@ QStringList layLines(const QString& text, const QFont& font, double width, bool 
     return lines;
 }
 
+QStringList balancedLines(const QString& text, const QFont& font, double width, QPaintDevice* device)
+{
+    const QStringList widest = layLines(text, font, width, true, device);
+    double low = 0, high = width;
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const double middle = (low + high) / 2;
+        (layLines(text, font, middle, true, device).size() > widest.size() ? low : high) = middle;
+    }
+    const QStringList even = layLines(text, font, high, true, device);
+    return even.size() == widest.size() ? even : widest;
+}
+
 FittedText setText(const QString& text, QFont font, const QSizeF& box, bool wrap, double pointSize,
                    QPaintDevice* device)
 {

@@ -30,6 +30,10 @@ QStringList layLines(const QString& text, const QFont& font, double width, bool 
 FittedText fitText(const QString& text, QFont font, const QSizeF& box, bool wrap, double floorSize,
                    QPaintDevice* device);
 
+// The lines of a wrapped text at `font`'s size, as many as at `width` but
+// broken at the narrowest width that keeps their number, so they are even.
+QStringList balancedLines(const QString& text, const QFont& font, double width, QPaintDevice* device);
+
 // The lines at exactly `pointSize`, shortened as above when they do not fit.
 FittedText setText(const QString& text, QFont font, const QSizeF& box, bool wrap, double pointSize,
                    QPaintDevice* device);

@@ -7,6 +7,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace orl::report {
 
@@ -72,13 +74,18 @@ double TextItem::fittedSize(QPainter& painter, const PaintContext& context) cons
         .pointSize;
 }
 
-void TextItem::paint(QPainter& painter, const PaintContext& context) const
+namespace {
+
+// Where each line of a text stands on the device, at its set size.
+struct SetLines {
+    QFont font;
+    std::vector<std::pair<QPointF, QString>> lines;  // baseline start, text
+    QRectF block;
+};
+
+SetLines setLines(const TextItem& item, const QString& text, QPaintDevice& device, const PaintContext& context)
 {
-    const QString text = printable(text_);
-    if (text.isEmpty())
-        return;
-    const LayoutObject& o = object();
-    QPaintDevice& device = *painter.device();
+    const LayoutObject& o = item.object();
     QFont font = printedFont(o);
     font.setPointSizeF(devicePoints(wantedPoints(o), context, device));
     const QRectF box = context.scale.toDevice(o.geometry);
@@ -90,10 +97,13 @@ void TextItem::paint(QPainter& painter, const PaintContext& context) const
         if (found != context.groupSizes->end())
             groupSize = &found->second;
     }
-    const FittedText fitted =
+    FittedText fitted =
         groupSize ? setText(text, font, box.size(), o.wordWrap, std::min(font.pointSizeF(), *groupSize), &device)
                   : fitText(text, font, box.size(), o.wordWrap, floor, &device);
     font.setPointSizeF(fitted.pointSize);
+    // Centred lines of a wrapped text are made even, so no last word stands alone.
+    if (o.alignment == Alignment::Centre && o.wordWrap && !fitted.shortened && fitted.lines.size() > 1)
+        fitted.lines = balancedLines(text, font, box.width(), &device);
 
     const QFontMetricsF metrics(font, &device);
     const double block = metrics.height() + metrics.lineSpacing() * double(fitted.lines.size() - 1);
@@ -102,9 +112,9 @@ void TextItem::paint(QPainter& painter, const PaintContext& context) const
         y = box.center().y() - block / 2;
     else if (o.verticalAlignment == VerticalAlignment::Bottom)
         y = box.bottom() - block;
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(o.pen);
+    SetLines out{font, {}, {}};
+    const double top = y;
+    double left = box.right(), right = box.left();
     for (const QString& line : fitted.lines) {
         const double width = metrics.horizontalAdvance(line);
         double x = box.left();
@@ -112,9 +122,41 @@ void TextItem::paint(QPainter& painter, const PaintContext& context) const
             x = box.right() - width;
         else if (o.alignment == Alignment::Centre)
             x = box.center().x() - width / 2;
-        painter.drawText(QPointF(x, y + metrics.ascent()), line);
+        out.lines.emplace_back(QPointF(x, y + metrics.ascent()), line);
+        left = std::min(left, x);
+        right = std::max(right, x + width);
         y += metrics.lineSpacing();
     }
+    out.block = QRectF(QPointF(left, top), QPointF(right, top + block));
+    return out;
+}
+
+}  // namespace
+
+QRectF TextItem::printedBlock(QPainter& painter, const PaintContext& context) const
+{
+    const QString text = printable(text_);
+    if (text.isEmpty())
+        return {};
+    return setLines(*this, text, *painter.device(), context).block;
+}
+
+void TextItem::paint(QPainter& painter, const PaintContext& context) const
+{
+    const QString text = printable(text_);
+    if (text.isEmpty())
+        return;
+    const SetLines set = setLines(*this, text, *painter.device(), context);
+    painter.save();
+    if (context.hugging) {
+        const auto moved = context.hugging->moved.find(this);
+        if (moved != context.hugging->moved.end())
+            painter.translate(0, moved->second);
+    }
+    painter.setFont(set.font);
+    painter.setPen(object().pen);
+    for (const auto& [origin, line] : set.lines)
+        painter.drawText(origin, line);
     painter.restore();
 }
 

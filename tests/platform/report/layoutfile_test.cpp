@@ -38,6 +38,7 @@ LayoutObject everyColumnSet()
     o.sizeScale = 1.5;
     o.fitGroup = "weekdays";
     o.showIf = "SCREEN.sday37";
+    o.hugsText = true;
     return o;
 }
 
@@ -65,6 +66,7 @@ void expectSame(const LayoutObject& a, const LayoutObject& b)
     EXPECT_DOUBLE_EQ(a.sizeScale, b.sizeScale);
     EXPECT_EQ(a.fitGroup, b.fitGroup);
     EXPECT_EQ(a.showIf, b.showIf);
+    EXPECT_EQ(a.hugsText, b.hugsText);
 }
 
 struct LayoutFileFixture : ::testing::Test {

@@ -244,6 +244,54 @@ TEST_F(PainterFixture, MiddleAndBottomPlaceTheLinesInTheirBox)
     }
 }
 
+// A frame that closes about its text: a short text in a tall box gets a box
+// of its lines and margins, in the middle of where the box stood, and the
+// heading standing on the box comes down with it; a blank text leaves no
+// empty box; a frame that does not close keeps its size.
+TEST_F(PainterFixture, AFrameThatClosesAboutItsTextKeepsOnlyItsMargins)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        bool hug;
+        int boxRowsAtMost, boxRowsAtLeast;
+    };
+    const Case cases[] = {
+        {"one short line", "HIH", true, 30, 20},
+        {"blank", "", true, 0, 0},
+        {"not closing", "HIH", false, 60, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen.set("message", c.text);
+        LayoutObject heading = label(QRect(0, 0, 6000, 1100), "HIH", 10);
+        heading.verticalAlignment = VerticalAlignment::Bottom;
+        LayoutObject frame = rectangle(QRect(0, 1200, 6000, 6000), Qt::yellow);
+        frame.hugsText = c.hug;
+        LayoutObject text = field(QRect(1000, 1700, 4000, 5000), "SCREEN.message", 10);
+        text.verticalAlignment = VerticalAlignment::Middle;
+        text.alignment = Alignment::Centre;
+        const QImage image = paint(run(layoutOf(QSize(6000, 8000), {heading, frame, text})));
+        int first = -1, last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            if (near(at(image, 3, y), Qt::yellow, 20)) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+        const int boxRows = first < 0 ? 0 : last - first + 1;
+        EXPECT_LE(boxRows, c.boxRowsAtMost);
+        EXPECT_GE(boxRows, c.boxRowsAtLeast);
+        if (boxRows == 0)
+            continue;
+        EXPECT_NEAR((first + last) / 2.0, 42, 2) << "the box's middle stays";
+        const auto textInk = inkRows(image, QRect(10, first, 40, boxRows));
+        EXPECT_GE(textInk.first - first, 4) << "margin above the line";
+        EXPECT_GE(last - textInk.second, 4) << "margin below the line";
+        const auto headingInk = inkRows(image, QRect(0, 0, 60, first));
+        EXPECT_GE(headingInk.second, first - 6) << "the heading stands on the box";
+    }
+}
+
 // An object whose showif expression is blank is left out of the page: the
 // cells of a grid beyond the month's last day.
 TEST_F(PainterFixture, AnObjectWhoseShowifIsBlankIsLeftOut)

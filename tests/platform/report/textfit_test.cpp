@@ -125,6 +125,41 @@ TEST(TextFit, LinesThatNoLongerFitJoinTheLastOneWhenItHoldsThemAll)
     EXPECT_EQ(fitted.lines, QStringList{"Spring Bring seeds"});
 }
 
+// Centred lines are made even: as many lines as the width gives, none wider
+// than it, and no word left alone on the last line.
+TEST(TextFit, BalancedLinesKeepTheirNumberAndLeaveNoWordAlone)
+{
+    const QFont f = font(10);
+    const QFontMetricsF m(f, &device());
+    const QString texts[] = {
+        "Wishing you a wonderful day full of sunshine, laughter and the people you love.",
+        "Thank you for every story, every cookie and every hug.",
+        "Summer at the lake with all of us",
+    };
+    for (const QString& text : texts) {
+        for (double width : {90.0, 140.0, 210.0}) {
+            const QStringList greedy = layLines(text, f, width, true, &device());
+            const QStringList even = balancedLines(text, f, width, &device());
+            SCOPED_TRACE(text.toStdString() + " at " + std::to_string(width));
+            ASSERT_EQ(even.size(), greedy.size());
+            EXPECT_EQ(even.join(' '), greedy.join(' '));
+            double widest = 0, narrowest = width, greedyWidest = 0, greedyNarrowest = width;
+            for (const QString& line : even) {
+                widest = std::max(widest, m.horizontalAdvance(line));
+                narrowest = std::min(narrowest, m.horizontalAdvance(line));
+            }
+            for (const QString& line : greedy) {
+                greedyWidest = std::max(greedyWidest, m.horizontalAdvance(line));
+                greedyNarrowest = std::min(greedyNarrowest, m.horizontalAdvance(line));
+            }
+            EXPECT_LE(widest, width + 0.05);
+            EXPECT_LE(widest - narrowest, greedyWidest - greedyNarrowest + 0.05);
+            if (even.size() > 1)
+                EXPECT_TRUE(even.last().contains(' ')) << even.last().toStdString();
+        }
+    }
+}
+
 TEST(Typefaces, EachFaceMapsToOneInstalledFamily)
 {
     const std::pair<const char*, const char*> cases[] = {
