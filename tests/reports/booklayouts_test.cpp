@@ -6,6 +6,7 @@
 #include "reports/commoncode.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace orl::reports {
 namespace {
@@ -42,6 +43,16 @@ constexpr int kInch = 10000;
 const QSize kPage(11 * kInch, 85000);
 // Frames, photos and text keep this far inside the page's edge.
 constexpr int kSafeMargin = 3000;
+// The least room between two photo mats.
+constexpr int kMatGap = 1250;
+
+// The distance between two boxes (0 when they touch or overlap).
+int gapBetween(const QRect& a, const QRect& b)
+{
+    const int dx = std::max({0, b.left() - (a.x() + a.width()), a.left() - (b.x() + b.width())});
+    const int dy = std::max({0, b.top() - (a.y() + a.height()), a.top() - (b.y() + b.height())});
+    return std::max(dx, dy);
+}
 
 TEST(BookLayouts, SlotsAndCaptionsOfEveryCode)
 {
@@ -87,6 +98,7 @@ TEST(BookLayouts, PhotosLieOnMatsAndNothingCoversAnythingElse)
         SCOPED_TRACE(std::string("book") + std::to_string(n));
         const LayoutDescription d = shipped(n);
         std::vector<QRect> mats, content;
+        QStringList names;
         bool background = false;
         for (const SourceObject& o : d.objects) {
             const QRect g = o.object.geometry;
@@ -95,11 +107,19 @@ TEST(BookLayouts, PhotosLieOnMatsAndNothingCoversAnythingElse)
                 continue;
             }
             EXPECT_TRUE(safe.contains(g)) << o.object.expr.toStdString();
+            // The cover's title and the inner page's caption are one box, printed one or the other.
+            if (!o.name.isEmpty() && names.contains(o.name))
+                continue;
+            names << o.name;
             if (o.object.kind == int(ObjectKind::Rectangle) && o.object.code == 9)
                 mats.push_back(g);
             else if (o.object.kind != int(ObjectKind::Rectangle))
                 content.push_back(g);
         }
+        // A print shop's cut and a buyer's eye both want the mats apart.
+        for (size_t i = 0; i < mats.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_GE(gapBetween(mats[i], mats[j]), kMatGap) << "mats " << j + 1 << " and " << i + 1;
         EXPECT_TRUE(background) << "the page background covers the whole page";
         for (const SourceObject* slot : d.pictureSlots()) {
             int under = 0;

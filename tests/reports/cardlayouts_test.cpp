@@ -26,6 +26,16 @@ using report::Orientation;
 using report::SourceObject;
 
 constexpr int kInch = 10000;
+// The least room between two photo mats.
+constexpr int kMatGap = kInch / 8;
+
+// The distance between two boxes (0 when they touch or overlap).
+int gapBetween(const QRect& a, const QRect& b)
+{
+    const int dx = std::max({0, b.left() - (a.x() + a.width()), a.left() - (b.x() + b.width())});
+    const int dy = std::max({0, b.top() - (a.y() + a.height()), a.top() - (b.y() + b.height())});
+    return std::max(dx, dy);
+}
 
 struct Product {
     const char* prefix;   // card, poster
@@ -124,7 +134,7 @@ TEST(CardAndPosterLayouts, SlotsHaveTheShapeOfTheirDialogsAndLieApartOnTheirBord
             const SourceObject* border = borderOf(d, slot.object.geometry);
             ASSERT_NE(border, nullptr) << where(c) << " slot " << k;
             for (const QRect& other : taken)
-                EXPECT_FALSE(other.intersects(border->object.geometry)) << where(c) << " slot " << k;
+                EXPECT_GE(gapBetween(other, border->object.geometry), kMatGap) << where(c) << " slot " << k;
             taken.push_back(border->object.geometry);
         }
         // Texts clear of the photos, everything inside a margin of a quarter inch.

@@ -35,6 +35,8 @@ report::TableValues::Result SampleBook::tableValue(const QString& alias, const Q
         if (ok && n >= 1 && n <= 9)
             return {Status::Found, QString::fromUtf8(kCaptions[n - 1])};
     }
+    if (name == QLatin1String("xpage"))
+        return {Status::Found, 2};  // an inner page: its captions, not the cover's title
     if (name.startsWith(QLatin1String("it_img"))) {
         const int n = name.mid(6).toInt(&ok);
         if (ok && n >= 1 && n <= 9)
