@@ -498,7 +498,9 @@ void book::design(Side side)
                              .arg(theme.integer("bordercolr"))
                              .arg(theme.integer("bordercolg"))
                              .arg(theme.integer("bordercolb")));
-    background->setPixmap(QPixmap(fileOf(theme.trimmed("imagem"))));
+    // A scaled copy: the theme's picture is made for a poster's ground.
+    const QImage copy = designer::copyFor(fileOf(theme.trimmed("imagem")), background->size(), designer::Fit::Stretch);
+    background->setPixmap(copy.isNull() ? QPixmap() : QPixmap::fromImage(copy));
     panel->setVisible(showPanel);
     background->setVisible(showPicture);
     area(side).drawInTheme(theme);

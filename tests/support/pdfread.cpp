@@ -1,6 +1,7 @@
 #include "support/pdfread.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace orl::test {
@@ -37,6 +38,54 @@ std::multiset<std::pair<int, int>> pdfImageSizes(const QString& pdf)
             sizes.insert({cols[3].toInt(), cols[4].toInt()});
     }
     return sizes;
+}
+
+QRectF pdfPageBox(const QString& pdf, const QString& box)
+{
+    for (const QString& line : run("pdfinfo", {"-box", pdf}).split('\n')) {
+        if (!line.startsWith(box + ':'))
+            continue;
+        const QStringList v = line.mid(box.size() + 1).simplified().split(' ');
+        if (v.size() == 4)
+            return QRectF(QPointF(v[0].toDouble(), v[1].toDouble()), QPointF(v[2].toDouble(), v[3].toDouble()));
+    }
+    return {};
+}
+
+std::vector<PdfWord> pdfWords(const QString& pdf)
+{
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    const QString page = run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    for (auto m = word.globalMatch(page); m.hasNext();) {
+        const auto w = m.next();
+        words.push_back({w.captured(5), QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                               QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+std::vector<PdfPicture> pdfPictures(const QString& pdf)
+{
+    std::vector<PdfPicture> pictures;
+    const QStringList lines = run("pdfimages", {"-list", pdf}).split('\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList cols = line.simplified().split(' ');
+        if (cols.size() > 13)
+            pictures.push_back({cols[3].toInt(), cols[4].toInt(), cols[12].toInt(), cols[13].toInt()});
+    }
+    return pictures;
+}
+
+QStringList pdfFontNames(const QString& pdf)
+{
+    QStringList names;
+    const QStringList lines = run("pdffonts", {pdf}).split('\n');
+    for (const QString& line : lines.mid(2))
+        if (!line.trimmed().isEmpty())
+            names << line.simplified().section(' ', 0, 0);
+    return names;
 }
 
 }  // namespace orl::test

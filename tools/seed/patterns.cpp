@@ -4,7 +4,7 @@
 
 namespace orl::seed {
 
-QImage drawPattern(Pattern pattern, const Palette& palette, QSize size, quint32 seed)
+QImage drawPattern(Pattern pattern, const Palette& palette, QSize size, quint32 seed, int resolution)
 {
     using Painter = void (*)(Canvas&);
     static const std::pair<Pattern, Painter> painters[] = {
@@ -20,10 +20,11 @@ QImage drawPattern(Pattern pattern, const Palette& palette, QSize size, quint32 
         {Pattern::Snowflakes, paintSnowflakes}, {Pattern::Plaster, paintPlaster},
         {Pattern::Stars, paintStars},         {Pattern::Leaves, paintLeaves},
     };
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * resolution, QImage::Format_RGB32);
     image.fill(palette.base);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(resolution, resolution);
     QRandomGenerator random(seed);
     Canvas canvas{painter, size, palette, random};
     for (const auto& [kind, paint] : painters)

@@ -36,7 +36,9 @@ struct Canvas {
     double uniform(double from, double to) { return from + random.generateDouble() * (to - from); }
 };
 
-QImage drawPattern(Pattern pattern, const Palette& palette, QSize size, quint32 seed);
+// The pattern laid out on `size`, drawn at `resolution` pixels for each of
+// its points, so a larger picture shows the same pattern finer.
+QImage drawPattern(Pattern pattern, const Palette& palette, QSize size, quint32 seed, int resolution = 1);
 
 // Painters, grouped by kind in patterns_*.cpp.
 void paintSpeckle(Canvas& c);

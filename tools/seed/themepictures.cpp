@@ -6,14 +6,22 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
+#include <future>
 #include <map>
+#include <vector>
 #include <stdexcept>
 
 namespace orl::seed {
 
 namespace {
 
-const QSize kThemePictureSize(1200, 900);
+// The largest use of a theme picture is a poster's ground, 17.9 by 11.9 in
+// either way up, filled by the 4:3 picture: the pattern laid out on 1200 by
+// 900 points and drawn at three pixels a point prints at 150 ppi or more
+// there (the upright poster's height takes all 2,700 rows).
+const QSize kThemePatternSize(1200, 900);
+constexpr int kThemePictureResolution = 3;
 
 // Which painter draws which theme's picture, by its file name.
 Pattern patternFor(const QString& fileName)
@@ -40,6 +48,12 @@ Pattern patternFor(const QString& fileName)
     return it->second;
 }
 
+// Earlier builds drew the theme pictures at one pixel a point.
+bool drawnSmaller(const QString& path)
+{
+    return QImageReader(path).size() == kThemePatternSize;
+}
+
 QColor colour(const QVariantMap& theme, const char* r, const char* g, const char* b)
 {
     return QColor(theme.value(r).toInt(), theme.value(g).toInt(), theme.value(b).toInt());
@@ -50,6 +64,10 @@ QColor colour(const QVariantMap& theme, const char* r, const char* g, const char
 QStringList drawMissingThemePictures(const paths::Paths& tree)
 {
     QStringList drawn;
+    // The pictures are large: a few at a time are drawn and written, each on
+    // a thread of its own, so the build neither waits long nor holds them all.
+    constexpr std::size_t kAtOnce = 4;
+    std::vector<std::future<void>> work;
     for (const QVariantMap& theme : catalog::initialRows("csettings")) {
         const QString stored = theme.value("imagem").toString();
         if (stored.isEmpty())
@@ -57,16 +75,27 @@ QStringList drawMissingThemePictures(const paths::Paths& tree)
         const auto path = tree.resolveInside("images", stored);
         if (!path)
             throw std::runtime_error("the theme picture " + stored.toStdString() + " lies outside images");
-        if (QFileInfo::exists(*path))
+        // A picture an earlier build drew smaller is drawn again; any other stays.
+        if (QFileInfo::exists(*path) && !drawnSmaller(*path))
             continue;
         const Palette palette{colour(theme, "bordercolr", "bordercolg", "bordercolb"),
                               colour(theme, "ahdfillr", "ahdfillg", "ahdfillb"),
                               colour(theme, "datesbackr", "datesbackg", "datesbackb")};
         const QString fileName = QFileInfo(*path).fileName();
         QDir().mkpath(QFileInfo(*path).absolutePath());
-        saveJpeg(drawPattern(patternFor(fileName), palette, kThemePictureSize, quint32(qHash(fileName, 0))), *path);
+        const Pattern pattern = patternFor(fileName);
+        if (work.size() == kAtOnce) {
+            work.front().get();  // passes on what failed
+            work.erase(work.begin());
+        }
+        work.push_back(std::async(std::launch::async, [pattern, palette, fileName, file = *path] {
+            saveJpeg(drawPattern(pattern, palette, kThemePatternSize, quint32(qHash(fileName, 0)), kThemePictureResolution),
+                     file);
+        }));
         drawn << stored;
     }
+    for (auto& picture : work)
+        picture.get();  // passes on what failed
     return drawn;
 }
 

@@ -85,7 +85,8 @@ TEST(SeedTool, AssemblesTheProgramTree)
     for (const QString& stored : themePictures()) {
         const QImage picture(*tree.resolve(stored));
         EXPECT_FALSE(picture.isNull()) << stored.toStdString() << " is no readable picture";
-        EXPECT_GE(picture.width(), 1000) << stored.toStdString();
+        // A poster's ground, 17.9 in tall when upright, at 150 ppi or more.
+        EXPECT_GE(std::min(picture.width(), picture.height()), 2685) << stored.toStdString();
     }
     EXPECT_FALSE(QImage(root + "/sources/PleaseWait.jpg").isNull());
 }
@@ -128,13 +129,19 @@ TEST(SeedTool, ARebuildKeepsTheUsersTablesAndPictures)
         program.first();
         program.replace("email", QString("4711"));
     }
+    // A theme picture an earlier build drew at its old size is drawn again.
+    const QString older = *tree.resolve(themePictures().last());
+    QImage small(1200, 900, QImage::Format_RGB32);
+    small.fill(Qt::gray);
+    ASSERT_TRUE(small.save(older, "JPG"));
     const QByteArray pictureBefore = fileHash(tuxedo);
     const QByteArray programBefore = fileHash(tablePath(root + "/data", "packrat"));
     QFile::remove(root + "/sources/PleaseWait.jpg");
 
     QString output;
     ASSERT_EQ(runSeedTool({root}, &output), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("0 tables created, 1 pictures drawn")) << output.toStdString();
+    EXPECT_TRUE(output.contains("0 tables created, 2 pictures drawn")) << output.toStdString();
+    EXPECT_GT(QImageReader(older).size().height(), 900);
     EXPECT_EQ(fileHash(tuxedo), pictureBefore);
     EXPECT_EQ(fileHash(tablePath(root + "/data", "packrat")), programBefore);
     EXPECT_TRUE(QFile::exists(root + "/sources/PleaseWait.jpg"));
