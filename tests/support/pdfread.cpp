@@ -60,7 +60,9 @@ std::vector<PdfWord> pdfWords(const QString& pdf)
     const QString page = run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
     for (auto m = word.globalMatch(page); m.hasNext();) {
         const auto w = m.next();
-        words.push_back({w.captured(5), QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+        QString text = w.captured(5);
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+        words.push_back({text, QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
                                                QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
     }
     return words;
