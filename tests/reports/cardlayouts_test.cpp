@@ -12,6 +12,8 @@
 #include "reports/commoncode.h"
 #include "samplepictures/drawnphoto.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -43,10 +45,11 @@ struct Product {
     QSize landscape;      // paper, units
     double ratio;         // the long side of a slot over its short side, as its dialog crops
     const RuleSet& (*rules)();
+    double bleedPoints;   // on every side
 };
 
-const Product kCard{"card", "CCARD", QSize(70500, 50500), 4.0 / 3.0, cardRuleSet};
-const Product kPoster{"poster", "PPOSTER", QSize(179000, 119000), 397.0 / 264.0, posterRuleSet};
+const Product kCard{"card", "CCARD", QSize(70500, 50500), 4.0 / 3.0, cardRuleSet, 1.8};
+const Product kPoster{"poster", "PPOSTER", QSize(179000, 119000), 397.0 / 264.0, posterRuleSet, 9.0};
 
 // The layouts by number: the code, and the shape each slot's dialog asks for.
 struct LayoutCase {
@@ -200,11 +203,40 @@ protected:
         calendar::hostTable(session, "pposter")
             .appendValues({{"it_calname", kProject}, {"layout", "A1"}, {"it_theme", "Black Speckle"},
                            {"headertext", kCaption}});
-        // The theme's background picture.
-        const QImage ground = samplepictures::drawnPhoto(QSize(900, 600), 77);
+        // The theme's background picture, as the build draws it.
         const auto file = paths.resolve("images\\themes\\black-speckle.jpg");
-        EXPECT_TRUE(file && QDir().mkpath(QFileInfo(*file).path()) && ground.save(*file, "JPG", 80));
+        EXPECT_TRUE(file && QDir().mkpath(QFileInfo(*file).path())
+                    && QFile::copy(QStringLiteral(ORLENDA_TREE_DIR) + "/sources/images/themes/black-speckle.jpg", *file));
+        groundSize = QImageReader(*file).size();
+        // A message box of a colour nothing else on the card has, to find it on the page.
+        EXPECT_TRUE(makeThemeCurrent("Black Speckle"));
+        tables::Table& theme = calendar::hostTable(session, "csettings");
+        theme.replace("cardrecr", kBoxColour.red());
+        theme.replace("cardrecg", kBoxColour.green());
+        theme.replace("cardrecb", kBoxColour.blue());
     }
+
+    // The message box as it printed, in points from the page's top-left
+    // corner: the extent of its colour on the page drawn at 50 dpi.
+    QRectF printedMessageBox(const QString& pdf)
+    {
+        const QString stem = dir.file("messagebox");
+        QProcess::execute("pdftoppm", {"-png", "-r", "50", "-singlefile", pdf, stem});
+        const QImage page(stem + ".png");
+        QRect found;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (std::abs(c.red() - kBoxColour.red()) + std::abs(c.green() - kBoxColour.green())
+                        + std::abs(c.blue() - kBoxColour.blue()) < 30)
+                    found = found.united(QRect(x, y, 1, 1));
+            }
+        const double scale = 72.0 / 50;
+        return QRectF(found.x() * scale, found.y() * scale, found.width() * scale, found.height() * scale);
+    }
+
+    inline static const QColor kBoxColour{255, 0, 255};
+    QSize groundSize;
 
     // The photo of slot k in the shape `upright` asks for.
     static QSize photoSize(int k, bool upright)
@@ -265,12 +297,34 @@ TEST_F(CardAndPosterPages, EveryLayoutPrintsItsPaperTextsAndPhotosAtTheirSavedSi
         } else {
             EXPECT_EQ(text.contains(kCaption), c.text) << where(c) << ": " << text.toStdString();
         }
-        std::multiset<std::pair<int, int>> expected{{900, 600}};  // the theme's ground
+        std::multiset<std::pair<int, int>> expected{{groundSize.width(), groundSize.height()}};  // the theme's ground
         for (int k = 1; k <= int(strlen(c.shapes)); ++k) {
             const QSize s = photoSize(k, c.shapes[k - 1] == 'P');
             expected.insert({s.width(), s.height()});
         }
         EXPECT_EQ(pdfImageSizes(pdf), expected) << where(c);
+        // The program's own picture, the ground, prints at 150 ppi or more.
+        for (const orl::test::PdfPicture& p : orl::test::pdfPictures(pdf))
+            if (QSize(p.width, p.height) == groundSize)
+                EXPECT_GE(std::min(p.xPpi, p.yPpi), 150) << where(c);
+        // The ground runs off the page: the trim lies inside a declared bleed.
+        const QRectF media = orl::test::pdfPageBox(pdf, "MediaBox");
+        const double bleed = c.product.bleedPoints;
+        EXPECT_EQ(orl::test::pdfPageBox(pdf, "BleedBox"), media) << where(c);
+        EXPECT_EQ(orl::test::pdfPageBox(pdf, "TrimBox"), media.adjusted(bleed, bleed, -bleed, -bleed)) << where(c);
+        // The message fills its box: no more than half of it blank either way.
+        if (c.product.prefix == QLatin1String("card")) {
+            const QRectF box = printedMessageBox(pdf);
+            QRectF lines;
+            for (const orl::test::PdfWord& w : orl::test::pdfWords(pdf))
+                if (box.contains(w.box.center()))
+                    lines = lines.isNull() ? w.box : lines.united(w.box);
+            ASSERT_FALSE(box.isEmpty()) << where(c);
+            EXPECT_GE(lines.height(), 0.5 * box.height())
+                << where(c) << ": the message's lines fill " << lines.height() << " of " << box.height() << " pt";
+            EXPECT_GE(lines.width(), 0.5 * box.width())
+                << where(c) << ": the message's lines fill " << lines.width() << " of " << box.width() << " pt";
+        }
     }
     EXPECT_TRUE(engine.problems().messages().isEmpty()) << engine.problems().messages().join('\n').toStdString();
 }
