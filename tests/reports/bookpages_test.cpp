@@ -1,7 +1,8 @@
 // The photo book's pages read back from their PDF files as a buyer and a
 // print shop see them: the captions of a page at one size, each by its own
 // photo, set in the middle of its box; the cover's first caption set as its
-// title; the trim and bleed declared where the page's ground runs off it.
+// title; subset fonts named with their tags; the trim and bleed declared
+// where the page's ground runs off it.
 
 #include "sampleproject.h"
 
@@ -10,6 +11,7 @@
 #include "platform/report/units.h"
 #include "platform/tables/table.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -121,6 +123,9 @@ TEST_F(BookPages, CaptionsOfAPageAreOneSizeEachByItsOwnPhotoInTheMiddleOfItsBox)
                             << "caption " << k + 1 << " is nearer photo " << other + 1 << " than its own";
             }
         }
+        // Every font is a subset and named with its tag.
+        for (const QString& font : orl::test::pdfFontNames(pdf))
+            EXPECT_TRUE(QRegularExpression("^[A-Z]{6}\\+").match(font).hasMatch()) << font.toStdString();
         // The page's ground runs into a declared bleed.
         const QRectF media = pdfPageBox(pdf, "MediaBox");
         EXPECT_EQ(pdfPageBox(pdf, "BleedBox"), media);

@@ -312,6 +312,11 @@ TEST_F(CardAndPosterPages, EveryLayoutPrintsItsPaperTextsAndPhotosAtTheirSavedSi
         const double bleed = c.product.bleedPoints;
         EXPECT_EQ(orl::test::pdfPageBox(pdf, "BleedBox"), media) << where(c);
         EXPECT_EQ(orl::test::pdfPageBox(pdf, "TrimBox"), media.adjusted(bleed, bleed, -bleed, -bleed)) << where(c);
+        // Every font is a subset and named with its tag.
+        const QStringList fonts = orl::test::pdfFontNames(pdf);
+        EXPECT_FALSE(fonts.isEmpty()) << where(c);
+        for (const QString& font : fonts)
+            EXPECT_TRUE(QRegularExpression("^[A-Z]{6}\\+").match(font).hasMatch()) << where(c) << ": " << font.toStdString();
         // The message fills its box: no more than half of it blank either way.
         if (c.product.prefix == QLatin1String("card")) {
             const QRectF box = printedMessageBox(pdf);
