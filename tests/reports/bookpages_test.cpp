@@ -95,6 +95,11 @@ protected:
 
 TEST_F(BookPages, CaptionsOfAPageAreOneSizeEachByItsOwnPhotoInTheMiddleOfItsBox)
 {
+    // Every box gives its caption the room three lines need: none shrinks
+    // far below the size a caption prints at under a large photo.
+    const auto reference = printedCaptions(shipped(1), pdfWords(pageOf(1, 2)));
+    ASSERT_FALSE(reference.empty() || reference[0].words.empty());
+    const double captionHeight = reference[0].words[0].box.height();
     for (int n = 1; n <= kLayouts; ++n) {
         SCOPED_TRACE("book" + std::to_string(n));
         const report::LayoutDescription d = shipped(n);
@@ -107,8 +112,10 @@ TEST_F(BookPages, CaptionsOfAPageAreOneSizeEachByItsOwnPhotoInTheMiddleOfItsBox)
             const PrintedCaption& c = captions[k];
             ASSERT_FALSE(c.words.empty()) << "caption " << k + 1 << " prints";
             for (const PdfWord& w : c.words) {
-                if (wordHeight == 0)
+                if (wordHeight == 0) {
                     wordHeight = w.box.height();
+                    EXPECT_GE(wordHeight, 0.8 * captionHeight) << "caption " << k + 1 << " shrinks";
+                }
                 EXPECT_NEAR(w.box.height(), wordHeight, 0.02 * wordHeight) << "caption " << k + 1 << ": " << w.text.toStdString();
             }
             // Balanced: as much room above the lines as below them.

@@ -314,7 +314,7 @@ TEST_F(CardAndPosterPages, EveryLayoutPrintsItsPaperTextsAndPhotosAtTheirSavedSi
         EXPECT_EQ(orl::test::pdfPageBox(pdf, "TrimBox"), media.adjusted(bleed, bleed, -bleed, -bleed)) << where(c);
         // Every font is a subset and named with its tag.
         const QStringList fonts = orl::test::pdfFontNames(pdf);
-        EXPECT_FALSE(fonts.isEmpty()) << where(c);
+        EXPECT_EQ(fonts.isEmpty(), !c.text) << where(c);
         for (const QString& font : fonts)
             EXPECT_TRUE(QRegularExpression("^[A-Z]{6}\\+").match(font).hasMatch()) << where(c) << ": " << font.toStdString();
         // The message fills its box: no more than half of it blank either way.
