@@ -7,6 +7,7 @@
 #include "annual/thumbnailpicker.h"
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
+#include "designer/pagetabs.h"
 #include "designer/picturecopies.h"
 #include "designer/ticklists.h"
 #include "platform/paths/paths.h"
@@ -119,11 +120,10 @@ void cdcase::buildControls()
     auto* centre = new QWidget(this);
     auto* centreLayout = new QVBoxLayout(centre);
     centreLayout->setContentsMargins(0, 0, 0, 0);
-    monthTabs_ = new QTabBar(centre);
-    monthTabs_->setObjectName("Pageframe4");
+    QStringList captions;
     for (const char* caption : kTabCaptions)
-        monthTabs_->addTab(QString::fromLatin1(caption));
-    monthTabs_->setExpanding(false);
+        captions << QString::fromLatin1(caption);
+    monthTabs_ = designer::pageTabs("Pageframe4", captions, centre);
     // A click runs the switch, also on the tab already shown.
     connect(monthTabs_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0)

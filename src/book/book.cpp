@@ -7,6 +7,7 @@
 #include "book/spreads.h"
 #include "calendar/hosttables.h"
 #include "designer/layoutpage.h"
+#include "designer/pagetabs.h"
 #include "designer/picturecopies.h"
 #include "platform/report/layoutfile.h"
 #include "pictures/dialogsettings.h"
@@ -158,13 +159,10 @@ void book::buildControls()
     auto* body = new QHBoxLayout;
     auto* spreadColumn = new QVBoxLayout;
     spreadColumn->addWidget(buildSpread());
-    tabs_ = new QTabBar(this);
-    tabs_->setObjectName(QStringLiteral("Pageframe4"));
-    tabs_->setExpanding(false);
-    tabs_->setUsesScrollButtons(false);
-    tabs_->addTab(QStringLiteral("Cov"));
+    QStringList captions{QStringLiteral("Cov")};
     for (int page = 2; page <= kLastPage; ++page)
-        tabs_->addTab(QString::number(page));
+        captions << QString::number(page);
+    tabs_ = designer::pageTabs(QStringLiteral("Pageframe4"), captions, this);
     // Every click runs the page change, the current page's own tab included.
     connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0)

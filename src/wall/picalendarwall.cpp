@@ -3,6 +3,7 @@
 #include "designer/captionbox.h"
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
+#include "designer/pagetabs.h"
 #include "designer/samplepage.h"
 #include "designer/ticklists.h"
 #include "platform/report/hinttexts.h"
@@ -72,11 +73,10 @@ picalendarwall::~picalendarwall() = default;
 
 void picalendarwall::build()
 {
-    pageTabs_ = new QTabBar(this);
-    pageTabs_->setObjectName("pageframe4");
+    QStringList captions;
     for (int page = 0; page < kPages; ++page)
-        pageTabs_->addTab(tabCaption(page));
-    pageTabs_->setExpanding(false);
+        captions << tabCaption(page);
+    pageTabs_ = designer::pageTabs("pageframe4", captions, this);
     connect(pageTabs_, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0)
             clickPageTab(index);

@@ -18,8 +18,10 @@
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
 #include "preview/printcdcase.h"
+#include "support/realinput.h"
 #include "themes/themepanel.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -98,6 +100,24 @@ TEST_F(CdCaseDesigner, OpensOnTheCurrentMonthWithTheStartTakenFromTheRows)
         EXPECT_EQ(d->monthLabel(page)->text(), tables::englishMonthName(today));
     EXPECT_EQ(d->dayLabels(5).size(), 30u);
     EXPECT_EQ(d->dayLabels(5).back()->text(), "30");
+}
+
+TEST_F(CdCaseDesigner, EveryMonthTabShowsWholeWhicheverMonthIsShown)
+{
+    auto d = open();
+    d->showModeless();
+    QApplication::processEvents();
+    auto* tabs = d->findChild<QTabBar*>("Pageframe4");
+    const QRect window(QPoint(0, 0), d->size());
+    for (int shown : {1, 12}) {
+        EXPECT_TRUE(orl::test::real::click(tabs, tabs->tabRect(shown - 1).center()));
+        ASSERT_EQ(d->smonth(), shown);
+        for (int m = 1; m <= 12; ++m) {
+            const QRect tab = tabs->tabRect(m - 1);
+            EXPECT_TRUE(tabs->rect().contains(tab)) << "tab " << m << " with month " << shown << " shown";
+            EXPECT_TRUE(window.contains(QRect(tabs->mapTo(d.get(), tab.topLeft()), tab.size()))) << "tab " << m;
+        }
+    }
 }
 
 TEST_F(CdCaseDesigner, EveryLayoutCodeShowsItsPageAndSlotsAndSavesUnderTheMonthsFiles)
