@@ -12,15 +12,16 @@ namespace orl::wall {
 
 namespace {
 
-designer::PictureSlot* imprintBox(const QString& name, QSize size, QWidget* parent)
+designer::PictureSlot* imprintBox(const QString& name, QSize size, const QString& tip, QWidget* parent)
 {
     auto* box = new designer::PictureSlot(1, designer::Fit::Keep, parent);
     box->setNames(name, name + "Hint");
-    box->setHintVisible(false);
     box->setFixedSize(size);
-    box->setStyleSheet("background: #f4f4f4;");
+    // White with a grey edge, as an empty photo slot of a page, so the box
+    // stands out from the panel; its hint says what a click does.
+    box->setStyleSheet(QStringLiteral("QWidget#%1 { background: white; border: 1px dashed #707070; }").arg(name));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setToolTip("Click to choose the imprint picture");
+    box->setToolTip(tip);
     return box;
 }
 
@@ -39,7 +40,7 @@ ImprintTab::ImprintTab(QWidget* parent) : QWidget(parent)
         lines_[size_t(i)] = box;
         form->addRow(QStringLiteral("Line %1:").arg(i + 1), box);
     }
-    logo_ = imprintBox("logoBox", {72, 72}, text);
+    logo_ = imprintBox("logoBox", {96, 96}, "The logo beside the imprint text, 1 by 1 inch", text);
     connect(logo_, &designer::PictureSlot::clicked, this, &ImprintTab::logoClicked);
     auto* textLayout = new QHBoxLayout(text);
     textLayout->addLayout(form, 1);
@@ -49,7 +50,7 @@ ImprintTab::ImprintTab(QWidget* parent) : QWidget(parent)
     orLabel->setAlignment(Qt::AlignCenter);
 
     auto* alone = new QGroupBox("  Image Only  ", this);
-    wide_ = imprintBox("wideBox", {288, 72}, alone);
+    wide_ = imprintBox("wideBox", {320, 80}, "A picture of 4 by 1 inches instead of the imprint text", alone);
     connect(wide_, &designer::PictureSlot::clicked, this, &ImprintTab::wideClicked);
     (new QVBoxLayout(alone))->addWidget(wide_, 0, Qt::AlignHCenter);
 
@@ -88,6 +89,8 @@ void ImprintTab::showPicture(const QString& file, bool asLogo)
 {
     logo_->setFile(asLogo ? file : QString());
     wide_->setFile(asLogo ? QString() : file);
+    for (designer::PictureSlot* box : {logo_, wide_})
+        box->setHintVisible(box->file().isEmpty());
 }
 
 void ImprintTab::setBlankCover(bool on)

@@ -4,6 +4,8 @@
 #include "wallfixture.h"
 
 #include "designer/windowinput.h"
+#include "designer/pictureslot.h"
+#include "wall/imprinttab.h"
 #include "wall/layoutstab.h"
 #include "wall/rearcover.h"
 #include "wall/screenpictures.h"
@@ -131,6 +133,33 @@ TEST_F(WallOnScreen, TheRearCoverPhotoKindLaysNothingOverThePhotoArea)
     }
     for (const QAbstractButton* kind : wall.rearCover().findChildren<QAbstractButton*>(QRegularExpression("^backKind")))
         EXPECT_FALSE(rectIn(kind).intersects(photo)) << kind->text().toStdString();
+}
+
+TEST_F(WallOnScreen, TheEmptyImprintBoxesStandOutAndSayWhatAClickDoes)
+{
+    picalendarwall& wall = shown();
+    clickSideTab(3);
+    for (designer::PictureSlot* box : {&wall.imprintTab().logo(), &wall.imprintTab().wide()}) {
+        const std::string name = box->objectName().toStdString();
+        ASSERT_TRUE(box->isVisibleTo(&wall)) << name;
+        EXPECT_TRUE(box->hint()->isVisibleTo(&wall)) << name;
+        EXPECT_EQ(box->hint()->text(), "Click Here To Select Image") << name;
+        EXPECT_FALSE(box->toolTip().isEmpty()) << name;
+        // Against the panel just beside it, the box shows: its edge and its
+        // hint are drawn in colours well apart from the panel's.
+        const QImage panel = wall.grab(QRect(box->mapTo(&wall, QPoint(-4, box->height() / 2)), QSize(1, 1))).toImage();
+        const int ground = qGray(panel.pixel(0, 0));
+        const QImage drawn = box->grab().toImage();
+        int apart = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                apart += std::abs(qGray(drawn.pixel(x, y)) - ground) >= 80 ? 1 : 0;
+        EXPECT_GE(apart, drawn.width() * drawn.height() / 100) << name;
+    }
+    // A box that shows the picture needs no hint.
+    wall.imprintTab().showPicture(nativeOf(writePicture("Garden_03CoImage.jpg", {400, 100})), false);
+    EXPECT_FALSE(wall.imprintTab().wide().hint()->isVisibleTo(&wall));
+    EXPECT_TRUE(wall.imprintTab().logo().hint()->isVisibleTo(&wall));
 }
 
 }  // namespace
