@@ -17,7 +17,7 @@
 namespace orl::shell {
 
 NewProjectDialog::NewProjectDialog(const ui::Context& context, const Look& look, QWidget* parent)
-    : ui::Screen(context, {}, parent), look_(look)
+    : ui::FormDialog(context, {}, parent), look_(look)
 {
     setObjectName(look.screenName);
     setWindowTitle(look.caption);
@@ -31,16 +31,11 @@ NewProjectDialog::NewProjectDialog(const ui::Context& context, const Look& look,
     if (look.selectNameOnFocus)
         nameBox_->installEventFilter(this);
 
-    form_ = new QFormLayout;
-    form_->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    form_->addRow(look.nameLabel, nameBox_);
+    form()->addRow(look.nameLabel, nameBox_);
 
-    body_ = new QVBoxLayout;
-    body_->setContentsMargins(0, 0, 0, 0);
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* okButton = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    QPushButton* cancelButton = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+    auto* buttonBox = new QDialogButtonBox(this);
+    QPushButton* okButton = buttonBox->addButton("OK", QDialogButtonBox::AcceptRole);
+    QPushButton* cancelButton = buttonBox->addButton("Cancel", QDialogButtonBox::RejectRole);
     okButton->setObjectName("okButton");
     cancelButton->setObjectName("cancelButton");
     okButton->setDefault(true);
@@ -48,12 +43,7 @@ NewProjectDialog::NewProjectDialog(const ui::Context& context, const Look& look,
     connect(okButton, &QPushButton::clicked, this, &NewProjectDialog::ok);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 18, 18, 14);
-    layout->setSpacing(14);
-    layout->addLayout(form_);
-    layout->addLayout(body_);
-    layout->addWidget(buttons);
+    buttons()->addWidget(buttonBox);
     nameBox_->setFocus();
 }
 

@@ -6,16 +6,14 @@
 // The result is the typed name once OK has written the rows, and a blank
 // after Cancel, the close box or Escape.
 
-#include "platform/ui/screen.h"
+#include "platform/ui/formdialog.h"
 
-class QFormLayout;
 class QLineEdit;
 class QPushButton;
-class QVBoxLayout;
 
 namespace orl::shell {
 
-class NewProjectDialog : public ui::Screen {
+class NewProjectDialog : public ui::FormDialog {
     Q_OBJECT
 public:
     struct Look {
@@ -36,10 +34,8 @@ public:
     void ok();
 
 protected:
-    // The row of "label: control" pairs under the name.
-    QFormLayout* form() const { return form_; }
-    // Room for larger choices (the style groups) between the form and the buttons.
-    QVBoxLayout* body() const { return body_; }
+    // form(): the "label: control" rows under the name; body(): room for
+    // larger choices (the style groups) between them and the buttons.
     virtual void writeRows(tables::Session& tables, const QString& name) = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,8 +45,6 @@ private:
 
     Look look_;
     QLineEdit* nameBox_;
-    QFormLayout* form_;
-    QVBoxLayout* body_;
 };
 
 }  // namespace orl::shell

@@ -14,7 +14,7 @@ namespace orl::shell {
 StartDateDialog::StartDateDialog(const ui::Context& context, const QVariantList& values,
                                  const QString& screenName, const QString& caption,
                                  QWidget* parent)
-    : ui::Screen(context, values, parent)
+    : ui::FormDialog(context, values, parent)
 {
     setObjectName(screenName);
     setWindowTitle(caption);
@@ -27,22 +27,11 @@ StartDateDialog::StartDateDialog(const ui::Context& context, const QVariantList&
     yearSpinner_->setSingleStep(1);
     yearSpinner_->setValue(openingValue(2).toInt());
 
-    form_ = new QFormLayout;
-    form_->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-
     auto* close = new scommand("Close", this);
     close->setObjectName("closeButton");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &StartDateDialog::closeAndWrite);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 18, 18, 14);
-    layout->setSpacing(14);
-    layout->addLayout(form_);
-    layout->addLayout(buttons);
+    buttons()->addWidget(close);
 }
 
 QString StartDateDialog::projectName() const { return openingValue(0).toString(); }

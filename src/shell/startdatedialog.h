@@ -3,15 +3,13 @@
 // (project name, month, year), the year spinner and the Close button, which
 // writes the dates and closes. The close box closes without writing.
 
-#include "platform/ui/screen.h"
-
-class QFormLayout;
+#include "platform/ui/formdialog.h"
 
 namespace orl::shell {
 
 class sspin;
 
-class StartDateDialog : public ui::Screen {
+class StartDateDialog : public ui::FormDialog {
     Q_OBJECT
 public:
     QString projectName() const;
@@ -23,12 +21,10 @@ public:
 protected:
     StartDateDialog(const ui::Context& context, const QVariantList& values,
                     const QString& screenName, const QString& caption, QWidget* parent);
-    QFormLayout* form() const { return form_; }
     sspin* yearSpinner() const { return yearSpinner_; }
     virtual void writeDates() = 0;
 
 private:
-    QFormLayout* form_;
     sspin* yearSpinner_;
 };
 

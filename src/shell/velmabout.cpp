@@ -34,15 +34,15 @@ QString programVersion(tables::Session& tables)
 }  // namespace
 
 velmabout::velmabout(const ui::Context& context, tables::Session& callerTables, QWidget* parent)
-    : ui::Screen(context, {}, callerTables, parent)
+    : ui::FormDialog(context, {}, callerTables, parent)
 {
     setObjectName("velmabout");
     setWindowTitle("Version Information");
     setWindowIcon(programIcon(paths()));
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(24, 20, 24, 20);
+    auto* grid = new QGridLayout;
+    body()->addLayout(grid);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(14);
 
@@ -74,7 +74,6 @@ velmabout::velmabout(const ui::Context& context, tables::Session& callerTables, 
     });
     grid->addWidget(updates, 2, 1, 1, 2, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
-    setMinimumWidth(360);
 }
 
 QString velmabout::versionShown() const { return version_->text(); }

@@ -2,13 +2,13 @@
 // The About box: product name, the version from the program record and a
 // "Check for Updates" link. It runs on the open tables of the active screen.
 
-#include "platform/ui/screen.h"
+#include "platform/ui/formdialog.h"
 
 class QLineEdit;
 
 namespace orl::shell {
 
-class velmabout : public ui::Screen {
+class velmabout : public ui::FormDialog {
     Q_OBJECT
 public:
     velmabout(const ui::Context& context, tables::Session& callerTables, QWidget* parent = nullptr);
