@@ -72,6 +72,7 @@ public:
     void loadpicsr();
     void designleft() override;
     void designright() override;
+    void redrawShownPages() override { pageChange(values_.xpage); }
     void pickLayout(const QString& code);  // a gallery thumbnail's click
     void pickPicture(Side side, int slot);
     void previewPage();

@@ -368,6 +368,7 @@ void ThemePanel::applyAll()
                 host_.setPageTheme(month, name);
             host_.loadpics();
         }
+        host_.redrawShownPages();
     });
 }
 

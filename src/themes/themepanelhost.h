@@ -42,6 +42,9 @@ public:
     virtual void designright() {}
     // The CD-case designer reloads the shown month after Apply All.
     virtual void loadpics() {}
+    // After Apply All: the designer draws every page it shows again, in the
+    // theme the pages now have.
+    virtual void redrawShownPages() {}
 };
 
 }  // namespace orl::themes

@@ -10,6 +10,7 @@
 #include "designer/pictureslot.h"
 #include "platform/tables/table.h"
 #include "samplepictures/drawnphoto.h"
+#include "support/realinput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,8 @@
 
 namespace orl::book::test {
 namespace {
+
+namespace real = orl::test::real;
 
 class BookScreen : public BookFixture {
 protected:
@@ -253,6 +256,28 @@ TEST_F(BookScreen, APictureIsRecordedOnlyWhenItsDialogSaved)
     EXPECT_TRUE(slot->showsPicture());
     // The same path shows on every layout page with a slot 2.
     EXPECT_EQ(screen->area(Side::Left).layoutPage(28).slot(2)->file(), slot->file());
+}
+
+TEST_F(BookScreen, ApplyToAllShowsBothPagesOfTheSpreadInTheTheme)
+{
+    open("Trip");
+    ASSERT_TRUE(real::click(&tabs(), tabs().tabRect(1).center()));  // "2"
+    QTabBar* sideTabs = screen->findChild<QTabWidget*>("sidePanel")->tabBar();
+    ASSERT_TRUE(real::click(sideTabs, sideTabs->tabRect(1).center()));
+    QListWidget& list = *screen->findChild<QListWidget*>("List1");
+    const auto pool = list.findItems("Pool", Qt::MatchExactly);
+    ASSERT_EQ(pool.size(), 1);
+    list.scrollToItem(pool[0]);
+    ASSERT_TRUE(real::click(list.viewport(), list.visualItemRect(pool[0]).center()));
+    // Pool's background is its picture; Tuxedo's, the right page's theme, a colour.
+    ASSERT_TRUE(shown("Image1"));
+    ASSERT_TRUE(shown("Shape2"));
+    ASSERT_TRUE(real::click(screen.get(), "Command4"));
+    EXPECT_EQ(pageField("Trip", 3, "it_theme"), "Pool");
+    EXPECT_TRUE(shown("Image2")) << "the right page shows its new theme at once";
+    EXPECT_FALSE(shown("Shape2"));
+    EXPECT_TRUE(shown("Image1"));
+    EXPECT_EQ(screen->values().xpage, 2);
 }
 
 TEST_F(BookScreen, CaptionsKeepTheirLineBreaksAsEachBoxStoresThem)
