@@ -372,7 +372,7 @@ void cdcase::designitpage(int page)
     const PageParts& parts = parts_[size_t(page - 1)];
     styleLabels(parts.days, look.dayNumbers.color, look.dayNumbers.font);
     styleLabels({parts.month}, look.title.color, look.title.font);
-    designer::drawInTheme(*parts.page, reports::cdCaseRuleSet(), &theme, shown_[size_t(page - 1)]);
+    designer::drawInTheme(*parts.page, reports::cdCaseRuleSet(), &theme);
 }
 
 // ---- user actions

@@ -114,7 +114,6 @@ private:
     CdDatesPage* datesPage_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     std::vector<PageParts> parts_;
-    std::array<designer::ShownChoices, 6> shown_{};
 };
 
 }  // namespace orl::annual

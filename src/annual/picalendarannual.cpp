@@ -189,15 +189,23 @@ int picalendarannual::shownLayoutPage() const { return pages_->currentIndex() + 
 void picalendarannual::showYear()
 {
     year_.year = startyear_;
+    year_.grids.fill(startyear_);
+    // The day-number sample shows the days its cells hold in this year.
+    for (std::size_t i = 0; i < dayNumbers_.size(); ++i) {
+        const int day = year_.grids.at(int(i) / kSampleDays + 1).dayAt(int(i) % kSampleDays + 1);
+        dayNumbers_[i]->setText(day > 0 ? QString::number(day) : QString());
+    }
     yearBox_->setText(startyear_ > 0 ? QString::number(startyear_) : QString());
     for (designer::LayoutPage* page : layoutPages_)
         page->redraw();
 }
 
-QVariant picalendarannual::PageYear::screenValue(const QString& name, int) const
+QVariant picalendarannual::PageYear::screenValue(const QString& name, int index) const
 {
     if (name.compare(QLatin1String("startyear"), Qt::CaseInsensitive) == 0)
         return year;
+    if (const int slot = calendar::YearGrids::slotOfName(name); slot >= 0 && index >= 1 && index <= calendar::kGridCells)
+        return grids.at(slot).cell(index);
     return {};
 }
 
@@ -283,7 +291,7 @@ void picalendarannual::designitpage1()
     const preview::SampleLook look = preview::sampleLookOf(theme);
     styleLabels(dayNumbers_, look.dayNumbers.color, look.dayNumbers.font);
     for (size_t i = 0; i < layoutPages_.size(); ++i)
-        designer::drawInTheme(*layoutPages_[i], reports::annualRuleSet(), &theme, shown_[i]);
+        designer::drawInTheme(*layoutPages_[i], reports::annualRuleSet(), &theme);
 }
 
 void picalendarannual::designitpage(int number)

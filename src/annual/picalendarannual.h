@@ -7,6 +7,7 @@
 // Opened with the project name; gives nothing back.
 
 #include "annual/calendardesigner.h"
+#include "calendar/yeargrids.h"
 #include "designer/themedpage.h"
 #include "platform/report/screenvalues.h"
 #include "themes/annuallayoutpick.h"
@@ -101,10 +102,12 @@ private:
     QStackedWidget* pages_ = nullptr;
     std::vector<designer::LayoutPage*> layoutPages_;
     std::vector<ui::ClickableLabel*> dayNumbers_;
-    std::array<designer::ShownChoices, 10> shown_{};
     // The year the drawn pages print.
+    // What the page prints of its year: the year, and the project's real
+    // days in the month grids, Sunday first, as the print lays them.
     struct PageYear : report::ScreenValues {
         int year = 0;
+        calendar::YearGrids grids;
         QVariant screenValue(const QString& name, int index) const override;
     } year_;
 };

@@ -8,6 +8,18 @@
 
 namespace orl::designer {
 
+namespace {
+
+// Rows hold line breaks as CR LF or CR; a box shows them as its own breaks.
+QString withBoxBreaks(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+}  // namespace
+
 void setHint(QWidget* box, const QString& hint)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -18,7 +30,7 @@ void setHint(QWidget* box, const QString& hint)
 
 void showStored(QWidget* box, const QString& stored)
 {
-    const QString shown = report::hint::withoutHint(stored);
+    const QString shown = withBoxBreaks(report::hint::withoutHint(stored));
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
         if (line->text() != shown)
             line->setText(shown);
@@ -39,7 +51,7 @@ QString typedText(const QWidget* box)
 
 bool differsFromStored(const QString& typed, const QString& stored)
 {
-    return report::hint::withoutHint(stored).trimmed() != typed.trimmed();
+    return withBoxBreaks(report::hint::withoutHint(stored)).trimmed() != withBoxBreaks(typed).trimmed();
 }
 
 bool focusedByTheUser(const QFocusEvent& e)

@@ -16,12 +16,14 @@ namespace orl::designer {
 
 // Gives the empty box its grey hint.
 void setHint(QWidget* box, const QString& hint);
-// Shows `stored` in the box; a hint shows as nothing typed.
+// Shows `stored` in the box; a hint shows as nothing typed, and the row's
+// line breaks (CR LF or CR) as the box's own.
 void showStored(QWidget* box, const QString& stored);
 // What the box holds as typed.
 QString typedText(const QWidget* box);
 // Whether `typed` differs from what the row holds, a stored hint counting as
-// blank (blanks around either aside); only then is the row written.
+// blank (blanks around either, and how line breaks are written, aside); only
+// then is the row written.
 bool differsFromStored(const QString& typed, const QString& stored);
 
 // Whether a box took the focus from the user (a click, Tab, a shortcut)

@@ -159,7 +159,6 @@ private:
     QWidget* monthRings_ = nullptr;
     QStackedWidget* frame_ = nullptr;
     std::array<designer::LayoutPage*, 11> layoutPages_{};
-    std::array<designer::ShownChoices, 11> shownChoices_{};
     RearCover* rear_ = nullptr;
     QWidget* coverStrip_ = nullptr;
     QTabWidget* sideTabs_ = nullptr;

@@ -242,7 +242,7 @@ void picalendarwall::designitpage1()
     rear_->background().apply(look, background);
     // The photo pages in the page's theme, as they print.
     for (size_t i = 0; i < layoutPages_.size(); ++i)
-        designer::drawInTheme(*layoutPages_[i], reports::wallRuleSet(), &theme, shownChoices_[i]);
+        designer::drawInTheme(*layoutPages_[i], reports::wallRuleSet(), &theme);
 }
 
 void picalendarwall::showCaption()

@@ -155,7 +155,10 @@ DesignerOpeners DesignerFixture::scriptedOpeners(Product product)
                         designer::PictureSaved saved) {
         opened.push_back({pictures::settingsFor(kind).name, {target}});
         if (dialogSaves) {
-            writePicture(target, dialogColour);
+            if (dialogPicture.isNull())
+                writePicture(target, dialogColour);
+            else
+                dialogPicture.save(paths.resolve(target).value_or(QString()), "JPG", 100);
             if (saved)
                 saved();
         }

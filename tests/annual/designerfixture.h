@@ -12,6 +12,7 @@
 #include "support/tempdir.h"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -71,6 +72,7 @@ protected:
     std::vector<Opened> opened;
     bool dialogSaves = true;
     QColor dialogColour = Qt::red;
+    QImage dialogPicture;  // saved instead of one of `dialogColour` when set
     // Values a scripted start-date dialog writes into the rows, as its Close does.
     std::function<void(const QVariantList&)> startDateClose;
 

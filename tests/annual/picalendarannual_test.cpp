@@ -84,7 +84,7 @@ TEST_F(AnnualDesigner, ANewProjectOpensOnItsStoredLayoutAndTheme)
     EXPECT_EQ(d->dayNumbers().size(), 42u);
     EXPECT_EQ(d->dayNumbers().front()->objectName(), "Label1");
     EXPECT_EQ(d->dayNumbers().back()->objectName(), "Label56");
-    EXPECT_EQ(d->dayNumbers().back()->text(), "14");
+    EXPECT_EQ(d->dayNumbers().back()->text(), "13");  // cell 14 of March 2027, which begins on a Monday
 }
 
 TEST_F(AnnualDesigner, EveryLayoutCodeShowsItsPageAndSlotsAndSavesItsPicturesUnderTheSlotsFiles)

@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace orl::designer::test {
 namespace {
@@ -49,6 +50,11 @@ TEST_F(CaptionBoxTest, TypingIntoAStoredHintReplacesItInBoxesOfOneAndOfSeveralLi
 
         showStored(box, "  Lake Days  ");  // a stored text that is not a hint shows as stored
         EXPECT_EQ(typedText(box), "  Lake Days  ") << c.layout;
+        if (c.multiLine) {
+            showStored(box, "Party\r\nDate/Time Here");  // line breaks, not blanks
+            EXPECT_EQ(page.textArea(c.box)->document()->blockCount(), 2);
+            EXPECT_EQ(typedText(box), "Party\nDate/Time Here");
+        }
         page.hide();
     }
 }
@@ -68,6 +74,8 @@ TEST(CaptionBoxRule, ARowIsWrittenOnlyWhenTheTypedTextDiffersFromWhatItHolds)
         {"Happy Birthday!", "Happy Birthday!  ", false},
         {"Type Caption", report::hint::caption, true},  // only the whole hint counts
         {"Summer", "", true},
+        {"Party\nDate/Time Here", "Party\r\nDate/Time Here", false},  // the row's breaks, shown as the box's
+        {"Party\nDate/Time Here", "Party\rDate/Time Here", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(differsFromStored(c.typed, c.stored), c.written) << c.typed << " over " << c.stored.toStdString();

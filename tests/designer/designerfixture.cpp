@@ -70,4 +70,11 @@ void DesignerFixture::copyBuiltPictures()
     }
 }
 
+void DesignerFixture::copyBuiltLayouts(const QString& pattern)
+{
+    const QDir built(QStringLiteral(ORLENDA_BINARY_DIR "/Orlenda/sources"));
+    for (const QString& file : built.entryList({pattern}, QDir::Files))
+        QFile::copy(built.filePath(file), paths.sourcesDir() + u'/' + file);
+}
+
 }  // namespace orl::designer::test

@@ -39,6 +39,8 @@ protected:
     QString nativeOf(const QString& stored) const;
     // The build's screen pictures (gallery thumbnails, the themes' backgrounds) in the tree.
     void copyBuiltPictures();
+    // The build's report layout files whose names match `pattern` ("wallcalendar*.*"), as the print runs them.
+    void copyBuiltLayouts(const QString& pattern);
 
     orl::test::TempDir dir;
     QString root;

@@ -21,12 +21,46 @@ namespace {
 
 constexpr double kUnitsPerInch = 10000.0;
 constexpr int kFillTolerance = 24;
+constexpr int kPageTolerancePercent = 2;  // the edges of letters, drawn by two painters
 constexpr int kPictureTolerance = 22;  // JPEG and two different scalings; cells differ by 36
 
 bool near(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
            && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Whether `other` (neither inside `page` nor holding it) is drawn over it:
+// of the common parent's children, the one holding `other` comes later.
+bool liesAbove(const QWidget* other, const QWidget* page)
+{
+    for (const QWidget* a = page; a->parentWidget(); a = a->parentWidget()) {
+        const QWidget* parent = a->parentWidget();
+        if (!parent->isAncestorOf(other))
+            continue;
+        const QWidget* b = other;
+        while (b->parentWidget() != parent)
+            b = b->parentWidget();
+        const QObjectList& children = parent->children();
+        return children.indexOf(b) > children.indexOf(a);
+    }
+    return false;
+}
+
+// The places on the page where other widgets of its window lie over it
+// (binder rings, a neighbour's edge), in the page's pixels.
+std::vector<QRectF> coveredByOthers(QWidget& page)
+{
+    std::vector<QRectF> covered;
+    QWidget* top = page.window();
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w == &page || w->isAncestorOf(&page) || page.isAncestorOf(w) || !liesAbove(w, &page))
+            continue;
+        const QRect on(page.mapFrom(top, w->mapTo(top, QPoint(0, 0))), w->size());
+        if (on.intersects(page.rect()))
+            covered.emplace_back(on);
+    }
+    return covered;
 }
 
 QString described(const report::LayoutObject& o)
@@ -195,6 +229,33 @@ QStringList differences(LayoutPage& screen, const report::Page& printed, const Q
                 }
         }
     }
+    // The rest of the page (its printed texts, grids, lines) as a whole:
+    // a text or grid one shows and the other does not stands out here.
+    const std::vector<QRectF> others = coveredByOthers(screen);
+    int differing = 0, counted = 0;
+    QImage marked = onScreen;
+    for (int y = 0; y < onScreen.height(); y += 2)
+        for (int x = 0; x < onScreen.width(); x += 2) {
+            const QPointF p(x, y);
+            bool widget = false;
+            for (PictureSlot* slot : screen.pictureSlots())
+                widget = widget || QRectF(slot->geometry()).adjusted(-2, -2, 2, 2).contains(p);
+            for (const QRectF& box : boxes)
+                widget = widget || box.adjusted(-3, -3, 3, 3).contains(p);
+            for (const QRectF& other : others)
+                widget = widget || other.adjusted(-2, -2, 2, 2).contains(p);
+            if (widget)
+                continue;
+            ++counted;
+            if (!near(pixelAt(onScreen, p), pixelAt(inPrint, p), 80)) {
+                ++differing;
+                marked.setPixel(x, y, qRgb(255, 0, 0));
+            }
+        }
+    if (const QString folder = qEnvironmentVariable("ORLENDA_KEEP_SCREENS"); !folder.isEmpty())
+        marked.save(folder + u'/' + QFileInfo(pdf).completeBaseName() + QStringLiteral("-differs.png"));
+    if (counted > 0 && differing * 100 > counted * kPageTolerancePercent)
+        found << QStringLiteral("the page differs from its print at %1 of %2 points").arg(differing).arg(counted);
     return found;
 }
 

@@ -28,7 +28,8 @@ QImage shownImage(LayoutPage& page);
 // The differences between what `screen` shows and what `printed` prints
 // (an empty list: none): the colour and weight of each edit box against
 // its printed text, the colour of each filled rectangle where no other
-// object lies over it, and the colours across each filled picture slot.
+// object lies over it, the colours across each filled picture slot, and the
+// rest of the page as a whole.
 QStringList differences(LayoutPage& screen, const report::Page& printed, const QString& pdf);
 
 }  // namespace orl::designer::test

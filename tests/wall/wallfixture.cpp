@@ -36,7 +36,10 @@ picalendarwall& WallFixture::open(const QString& project, bool make)
             const QString file = paths.resolveInside(paths.projectImagesDir(), target).value_or(QString());
             QImage image(400, 300, QImage::Format_RGB32);
             image.fill(pictureColour);
-            image.save(file, "JPG");
+            if (picture.isNull())
+                image.save(file, "JPG");
+            else
+                picture.save(file, "JPG", 100);
             saved();
         }
         opener.activate();  // the dialog has closed

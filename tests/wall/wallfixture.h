@@ -42,6 +42,7 @@ protected:
     std::vector<OpenedScreen> screens;
     std::deque<bool> saves;
     QColor pictureColour = Qt::darkGreen;
+    QImage picture;  // saved instead of one of `pictureColour` when set
 };
 
 }  // namespace orl::wall::test
