@@ -116,9 +116,16 @@ void PictureDialog::buildControls()
     hint_->setMaximumWidth(220);
     hint_->setVisible(false);
 
+    // The notice and the hint keep their room while hidden, so nothing moves
+    // under the pointer when a zoom step hides the notice.
+    for (QLabel* label : {zoomNotice_, hint_}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+    }
     auto* zoomRow = new QHBoxLayout;
-    zoomRow->addWidget(zoomIn);
-    zoomRow->addWidget(zoomOut);
+    zoomRow->addWidget(zoomIn, 0, Qt::AlignTop);
+    zoomRow->addWidget(zoomOut, 0, Qt::AlignTop);
     zoomRow->addStretch();
     auto* notices = new QVBoxLayout;
     if (settings_.zoomNotice)
@@ -157,6 +164,9 @@ QWidget* PictureDialog::buildViewWithScrollButtons()
     grid->setContentsMargins(0, 0, 0, 0);
     view_ = new imaging::PictureView(settings_.viewSize(), box);
     view_->setObjectName("view");
+    // One Zoom In takes a picture of another shape than the slot's past the
+    // gate, filling the view.
+    view_->setZoomInReach(minimumFor(settings_, GateStage::Zoom).expandedTo(settings_.viewSize()));
 
     std::map<QString, QPushButton*> scroll;
     for (const ScrollButton& s : kScrollButtons) {

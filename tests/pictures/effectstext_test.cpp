@@ -68,7 +68,7 @@ TEST_F(EffectsAndTextTest, EffectsPileUpLeaveTheGateAloneAndResetOrColorUndoThem
         d->close();
     }
     // A picture too small for Save stays so whatever the effects.
-    PictureDialog* d = open(K::editimagelookup, picture("small.jpg", {396, 297}));
+    PictureDialog* d = open(K::editimagelookup, picture("small.jpg", {395, 297}));
     click(d, "mosaic");
     click(d, "reset");
     EXPECT_FALSE(saveEnabled(d));
@@ -281,23 +281,26 @@ TEST_F(EffectsAndTextTest, ANewPickSetsSaveAloneAtTheCurrentZoom)
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(shown(d, "zoomNotice"));
     EXPECT_TRUE(shown(d, "hintLabel"));
-    click(d, "zoomIn", 5);  // 110%: 327x327, still too narrow
+    click(d, "zoomIn");   // the first step in fills the slot's width: 397x397
+    click(d, "zoomOut");  // one step back: 315x315, too narrow again
+    EXPECT_EQ(d->view().displayedSize(), QSize(315, 315));
     EXPECT_TRUE(shown(d, "zoomNotice"));
+    const double zoom = d->view().geometry().zoom();
 
     // A new picture comes in at the current zoom; it passes, the notice stays.
     services.answerPictureFile(picture("photo.jpg", {800, 600}));
     click(d, "selectDifferent");
     EXPECT_EQ(d->swhatfile(), dir.file("photo.jpg"));
-    EXPECT_EQ(d->view().geometry().zoom(), 110);
-    EXPECT_EQ(d->view().displayedSize(), QSize(436, 327));
+    EXPECT_EQ(d->view().geometry().zoom(), zoom);
+    EXPECT_EQ(d->view().displayedSize(), QSize(421, 316));
     EXPECT_TRUE(saveEnabled(d));
     EXPECT_TRUE(shown(d, "zoomNotice"));
     EXPECT_TRUE(shown(d, "hintLabel"));
 
-    // 297 high is too low after a new pick.
+    // 286 high is too low after a new pick.
     services.answerPictureFile(picture("wide.jpg", {1000, 680}));
     click(d, "selectDifferent");
-    EXPECT_EQ(d->view().displayedSize(), QSize(437, 297));
+    EXPECT_EQ(d->view().displayedSize(), QSize(421, 286));
     EXPECT_FALSE(saveEnabled(d));
 
     // Once a zoom step has hidden the notice, a failing pick leaves it hidden.
@@ -305,7 +308,7 @@ TEST_F(EffectsAndTextTest, ANewPickSetsSaveAloneAtTheCurrentZoom)
     EXPECT_TRUE(saveEnabled(d));
     EXPECT_FALSE(shown(d, "zoomNotice"));
     EXPECT_TRUE(shown(d, "hintLabel"));
-    services.answerPictureFile(dir.file("square.jpg"));
+    services.answerPictureFile(picture("tall.jpg", {300, 1200}));
     click(d, "selectDifferent");
     EXPECT_FALSE(saveEnabled(d));
     EXPECT_FALSE(shown(d, "zoomNotice"));
@@ -316,8 +319,8 @@ TEST_F(EffectsAndTextTest, ANewPickSetsSaveAloneAtTheCurrentZoom)
     services.answerPictureFile(broken);
     click(d, "selectDifferent");
     EXPECT_EQ(services.messageTexts().size(), 1);
-    EXPECT_EQ(d->swhatfile(), dir.file("square.jpg"));
-    EXPECT_EQ(d->view().picture().size(), QSize(300, 300));
+    EXPECT_EQ(d->swhatfile(), dir.file("tall.jpg"));
+    EXPECT_EQ(d->view().picture().size(), QSize(300, 1200));
 }
 
 }  // namespace

@@ -64,19 +64,27 @@ TEST_F(PictureDialogTest, ShownBesideTheOpenerOnItsTables)
     EXPECT_EQ(d->view().geometry().mode(), imaging::ViewGeometry::Mode::Fitted);
 }
 
-// At load a picture of exactly the view's size is displayed at it; one pixel
-// less either way fails. Every dialog, with its notice and hint.
+// At load a picture of exactly the view's size is displayed at it. One
+// pixel short either way is the slot's shape all the same: it fills the view
+// and passes. Two pixels short is another shape: shown whole, it fails.
+// Every dialog, with its notice and hint.
 TEST_F(PictureDialogTest, GateAtLoadInEveryDialog)
 {
     for (const PictureDialogSettings& s : allPictureDialogs()) {
         const QSize minimum = s.minimumAtLoad;
-        for (const QSize size : {minimum, minimum - QSize(1, 0), minimum - QSize(0, 1)}) {
+        for (const QSize shortBy : {QSize(0, 0), QSize(1, 0), QSize(0, 1), QSize(2, 0), QSize(0, 2)}) {
+            const QSize size = minimum - shortBy;
             SCOPED_TRACE(testing::Message() << s.name.toStdString() << " " << size.width() << "x"
                                             << size.height());
             PictureDialog* d = open(s.kind, picture("p.jpg", size));
             ASSERT_NE(d, nullptr);
-            const bool passes = size == minimum;
-            EXPECT_EQ(d->view().displayedSize(), size);
+            const bool passes = shortBy.width() + shortBy.height() < 2;
+            if (passes) {
+                EXPECT_GE(d->view().displayedSize().width(), minimum.width());
+                EXPECT_GE(d->view().displayedSize().height(), minimum.height());
+            } else {
+                EXPECT_EQ(d->view().displayedSize(), size);
+            }
             EXPECT_EQ(saveEnabled(d), passes);
             EXPECT_EQ(shown(d, "zoomNotice"), s.zoomNotice && !passes);
             EXPECT_EQ(shown(d, "hintLabel"), !s.hint.isEmpty() && !passes);
@@ -87,21 +95,21 @@ TEST_F(PictureDialogTest, GateAtLoadInEveryDialog)
 
 TEST_F(PictureDialogTest, ZoomingInPassesTheGateAndHidesTheNoticeButNotTheHint)
 {
-    // A 4:3 photo is a little narrow for the landscape view: 396 wide.
-    PictureDialog* d = open(K::editimagelookup, picture("p.jpg", {800, 600}));
+    // A 3:2 photo is too flat for the 4:3 landscape view: 265 high.
+    PictureDialog* d = open(K::editimagelookup, picture("p.jpg", {900, 600}));
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->view().displayedSize(), QSize(396, 297));
+    EXPECT_EQ(d->view().displayedSize(), QSize(397, 265));
     EXPECT_FALSE(saveEnabled(d));
     EXPECT_TRUE(shown(d, "zoomNotice"));
     EXPECT_TRUE(shown(d, "hintLabel"));
 
-    click(d, "zoomIn");  // 102% of fitted: 404 x 303
-    EXPECT_EQ(d->view().geometry().zoom(), 102);
+    click(d, "zoomIn");  // 1.26 times fitted: 500 x 334
+    EXPECT_EQ(d->view().geometry().zoom(), 2);
     EXPECT_TRUE(saveEnabled(d));
     EXPECT_FALSE(shown(d, "zoomNotice"));
     EXPECT_TRUE(shown(d, "hintLabel"));
 
-    click(d, "zoomOut", 2);  // 98%: too small again
+    click(d, "zoomOut", 2);  // below fitted: too small again
     EXPECT_FALSE(saveEnabled(d));
     EXPECT_TRUE(shown(d, "zoomNotice"));
 }
@@ -123,7 +131,7 @@ TEST_F(PictureDialogTest, SaveWritesWhatTheViewShowsAtThePicturesOwnResolution)
     const QImage source = orl::test::photoLike({794, 594});
     PictureDialog* d = open(K::editimagelookup, pictureFrom("p.jpg", source));
     ASSERT_NE(d, nullptr);
-    click(d, "zoomIn", 50);  // 200% of fitted: the photo's own pixels, centre kept
+    click(d, "zoomIn", 3);  // three steps double the fitted scale: the photo's own pixels, centre kept
     ASSERT_EQ(d->view().displayedSize(), QSize(794, 594));
     const QPoint centred(d->view().geometry().scrollX(), d->view().geometry().scrollY());
     EXPECT_NEAR(centred.x(), 198.5, 2);

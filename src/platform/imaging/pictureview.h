@@ -31,6 +31,8 @@ public:
     const ViewGeometry& geometry() const { return geometry_; }
     QSize displayedSize() const { return geometry_.displayedSize(); }
     void zoomBy(int step);
+    // See ViewGeometry::setZoomInReach.
+    void setZoomInReach(QSize reach) { geometry_.setZoomInReach(reach); }
     void scrollBy(int dx, int dy);
 
     // A point of the widget (client area offset included) in picture

@@ -17,7 +17,7 @@ qint64 roundedDiv(qint64 num, qint64 den)
 
 bool isEmpty(QSize s) { return s.width() <= 0 || s.height() <= 0; }
 
-// Whether the picture is bound by the view's width when fitted.
+// Whether the picture is bound by the view's width when fitted whole.
 bool wider(QSize picture, QSize view)
 {
     return qint64(picture.width()) * view.height() >= qint64(picture.height()) * view.width();
@@ -37,37 +37,37 @@ void ViewGeometry::setPictureSize(QSize picture)
     clampScroll();
 }
 
-QSize ViewGeometry::fittedSize() const
-{
-    if (isEmpty(picture_) || isEmpty(view_))
-        return {0, 0};
-    const qint64 pw = picture_.width(), ph = picture_.height();
-    const qint64 vw = view_.width(), vh = view_.height();
-    if (wider(picture_, view_))
-        return QSize(int(vw), int(std::max<qint64>(1, roundedDiv(ph * vw, pw))));
-    return QSize(int(std::max<qint64>(1, roundedDiv(pw * vh, ph))), int(vh));
-}
-
-QSize ViewGeometry::displayedSize() const
-{
-    if (mode_ == Mode::Fitted || isEmpty(picture_) || isEmpty(view_))
-        return fittedSize();
-    const qint64 pw = picture_.width(), ph = picture_.height();
-    const qint64 vw = view_.width(), vh = view_.height();
-    const qint64 z = zoom_;
-    if (wider(picture_, view_))
-        return QSize(int(std::max<qint64>(1, roundedDiv(vw * z, 100))),
-                     int(std::max<qint64>(1, roundedDiv(ph * vw * z, pw * 100))));
-    return QSize(int(std::max<qint64>(1, roundedDiv(pw * vh * z, ph * 100))),
-                 int(std::max<qint64>(1, roundedDiv(vh * z, 100))));
-}
-
 double ViewGeometry::fittedScale() const
 {
     if (isEmpty(picture_) || isEmpty(view_))
         return 1.0;
-    return wider(picture_, view_) ? double(view_.width()) / picture_.width()
-                                  : double(view_.height()) / picture_.height();
+    const double across = double(view_.width()) / picture_.width();
+    const double down = double(view_.height()) / picture_.height();
+    const bool byWidth = wider(picture_, view_);
+    const double whole = byWidth ? across : down;
+    // How far the picture, fitted whole, falls short of the view's other edge.
+    const double shortfall = byWidth ? view_.height() - picture_.height() * whole
+                                     : view_.width() - picture_.width() * whole;
+    return shortfall <= kFillAllowance + 1e-9 ? std::max(across, down) : whole;
+}
+
+double ViewGeometry::zoomMultiplier() const
+{
+    return mode_ == Mode::Fitted ? 1.0 : std::exp2(zoom_ / kUnitsPerDoubling);
+}
+
+double ViewGeometry::scale() const { return fittedScale() * zoomMultiplier(); }
+
+QSize ViewGeometry::displayedSize() const
+{
+    if (isEmpty(picture_) || isEmpty(view_))
+        return {0, 0};
+    const double s = scale();
+    // Half a pixel rounds up, whatever the floating-point error of the scale.
+    auto length = [s](int pictureLength) {
+        return int(std::max<long>(1, std::lround(pictureLength * s + 1e-7)));
+    };
+    return QSize(length(picture_.width()), length(picture_.height()));
 }
 
 QRect ViewGeometry::displayRect() const
@@ -104,12 +104,22 @@ QRect ViewGeometry::visiblePictureRect() const
     return QRect(int(x1), int(y1), int(x2 - x1), int(y2 - y1));
 }
 
+double ViewGeometry::zoomLeavingFit(int step) const
+{
+    if (step <= 0 || isEmpty(reach_) || isEmpty(picture_) || isEmpty(view_))
+        return kStartZoom;
+    const double fitted = fittedScale();
+    const double need = std::max(reach_.width() / (picture_.width() * fitted),
+                                 reach_.height() / (picture_.height() * fitted));
+    return std::max(kStartZoom, kUnitsPerDoubling * std::log2(need) - step);
+}
+
 void ViewGeometry::zoomBy(int step)
 {
     const QPointF centre = toPicture(QPointF(view_.width() / 2.0, view_.height() / 2.0));
     if (mode_ == Mode::Fitted) {
+        zoom_ = zoomLeavingFit(step);
         mode_ = Mode::Zoomed;
-        zoom_ = kStartZoom;
     }
     zoom_ = std::clamp(zoom_ + step, kMinZoom, kMaxZoom);
     const QSize shown = displayedSize();

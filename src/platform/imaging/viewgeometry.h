@@ -1,15 +1,16 @@
 #pragma once
 // Where a picture lies in a view of fixed size: fitted (the whole picture,
-// proportions kept) or zoomed (a zoom factor times the fitted scale, with
+// proportions kept) or zoomed (the fitted scale times a zoom multiplier, with
 // scroll positions), the displayed size, and the mapping from view pixels to
 // picture pixels on which the crop rests. No widgets: the view widget and the
 // tests share it.
 //
 // Units: view pixels are those of the view's client area, (0,0) its top-left
-// corner. The zoom factor is a percentage of the fitted scale, so zooming
-// picks a part of the photo and never jumps to its own pixel scale. Scroll
-// positions are view pixels: how far the client area's left and top edges lie
-// inside the displayed picture.
+// corner. The zoom factor is on a doubling scale: kUnitsPerDoubling units
+// double the fitted scale, so a step of 2 multiplies it by the cube root of
+// two, and zooming picks a part of the photo, never jumping to its own pixel
+// scale. Scroll positions are view pixels: how far the client area's left
+// and top edges lie inside the displayed picture.
 
 #include <QPointF>
 #include <QRect>
@@ -21,10 +22,15 @@ class ViewGeometry {
 public:
     enum class Mode { Fitted, Zoomed };
 
-    // The zoom factor when the view first leaves the fitted display.
-    static constexpr int kStartZoom = 100;
-    static constexpr int kMinZoom = 2;
-    static constexpr int kMaxZoom = 10000;
+    static constexpr double kUnitsPerDoubling = 6;
+    // The zoom factor of the fitted scale, and its bounds: 1/32 to 64 times it.
+    static constexpr double kStartZoom = 0;
+    static constexpr double kMinZoom = -5 * kUnitsPerDoubling;
+    static constexpr double kMaxZoom = 6 * kUnitsPerDoubling;
+    // A picture whose shape falls short of the view's by no more than this
+    // many view pixels fills the view when fitted: its edge is trimmed by
+    // less than a pixel instead of leaving the view a pixel short.
+    static constexpr double kFillAllowance = 1.0;
 
     ViewGeometry() = default;
     explicit ViewGeometry(QSize view) : view_(view) {}
@@ -37,11 +43,18 @@ public:
     // positions stay where they were as far as the new picture allows.
     void setPictureSize(QSize picture);
 
+    // The size the first step in from the fitted display shows at least,
+    // so that a picture of another shape than the view's reaches it in one
+    // step; further steps multiply from there.
+    void setZoomInReach(QSize reach) { reach_ = reach; }
+
     Mode mode() const { return mode_; }
-    int zoom() const { return zoom_; }
-    // The first step switches to the zoomed display at kStartZoom and then
-    // adds the step; the factor stays within kMinZoom..kMaxZoom. The picture
-    // point at the view's centre stays at the centre as far as scrolling allows.
+    double zoom() const { return zoom_; }
+    // The fitted scale is multiplied by this.
+    double zoomMultiplier() const;
+    // The first step switches to the zoomed display and then adds the step;
+    // the factor stays within kMinZoom..kMaxZoom. The picture point at the
+    // view's centre stays at the centre as far as scrolling allows.
     void zoomBy(int step);
 
     int scrollX() const { return scrollX_; }
@@ -66,13 +79,16 @@ public:
     QRect visiblePictureRect() const;
 
 private:
-    QSize fittedSize() const;
+    double scale() const;
+    // The zoom factor from which the first step in lands on the reach.
+    double zoomLeavingFit(int step) const;
     void clampScroll();
 
     QSize view_;
     QSize picture_;
+    QSize reach_;
     Mode mode_ = Mode::Fitted;
-    int zoom_ = kStartZoom;
+    double zoom_ = kStartZoom;
     int scrollX_ = 0;
     int scrollY_ = 0;
 };

@@ -46,7 +46,7 @@ TEST(PictureView, CropIsWhatTheClientAreaShows)
     PictureView view({80, 60});
     view.setPicture(quadrants({160, 120}));
     EXPECT_EQ(view.crop(), view.picture());
-    view.zoomBy(100);             // shown at the picture's own 160x120
+    view.zoomBy(6);               // doubled: shown at the picture's own 160x120
     view.scrollBy(-1000, -1000);  // its top-left quarter in view
     const QImage crop = view.crop();
     EXPECT_EQ(crop.size(), QSize(80, 60));
@@ -64,7 +64,7 @@ TEST(PictureView, PaintsThePictureAndPaleYellowAround)
     EXPECT_EQ(shot.pixel(client + QPoint(10, 20)), qRgb(255, 0, 0));
     EXPECT_EQ(shot.pixel(client + QPoint(70, 40)), qRgb(0, 0, 0));
 
-    view.zoomBy(300);  // 4x: the middle of the picture fills the view
+    view.zoomBy(12);  // 4x: the middle of the picture fills the view
     view.scrollBy(1000, 1000);
     const QImage zoomed = view.grab().toImage();
     EXPECT_EQ(zoomed.pixel(client + QPoint(40, 30)), qRgb(0, 0, 0));
