@@ -30,6 +30,8 @@ public:
     }
     const QImage& image() const { return image_; }
 
+    static constexpr int kBorder = 8;
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -39,7 +41,6 @@ protected:
     }
 
 private:
-    static constexpr int kBorder = 8;
     QImage image_;
 };
 
@@ -149,7 +150,9 @@ double PreviewWindow::shownPercent() const
     if (zoom_ != kWholePage)
         return zoom_;
     const QSizeF real = UnitScale(screenDpi(this)).toDevice(pages_[size_t(current_ - 1)].size);
-    const QSize room = scroll_->viewport()->size() - QSize(16, 16);
+    // The scroll area's own size, which the layout sets before the window is
+    // first shown; its viewport only follows once the area itself is shown.
+    const QSize room = scroll_->maximumViewportSize() - QSize(2 * PageView::kBorder, 2 * PageView::kBorder);
     if (real.isEmpty() || room.isEmpty())
         return 100;
     return 100.0 * std::min(room.width() / real.width(), room.height() / real.height());

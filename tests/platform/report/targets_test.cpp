@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace orl::report {
@@ -138,6 +139,34 @@ TEST_F(PreviewFixture, ZoomsAndFitsTheWholePage)
     EXPECT_LE(fitted.width(), room.width());
     EXPECT_LE(fitted.height(), room.height());
     EXPECT_GT(fitted.width(), room.width() / 2);
+}
+
+// The preview opens at Whole Page, as the screens open it (exec), and draws
+// the page as large as the window allows, whatever the page's shape.
+TEST(PreviewOpening, TheWholePageFillsTheWindowFromTheStart)
+{
+    for (const QSize pageUnits : {QSize(40000, 30000), QSize(85000, 110000), QSize(110000, 85000)}) {
+        SCOPED_TRACE(testing::Message() << pageUnits.width() << "x" << pageUnits.height());
+        ProblemLog problems;
+        std::vector<Page> pages;
+        pages.push_back(runLayout(layoutOf(pageUnits, {rectangle(QRect(QPoint(0, 0), pageUnits), Qt::red)}),
+                                  RunValues{}, problems));
+        PreviewWindow window(std::move(pages), [](QPrinter&) { return false; });
+        QSize room, shown;
+        QTimer::singleShot(0, &window, [&] {
+            (void)QTest::qWaitForWindowExposed(&window);
+            room = window.findChild<QScrollArea*>("pageScroll")->viewport()->size();
+            shown = window.shownImage().size();
+            window.reject();
+        });
+        window.exec();
+        ASSERT_FALSE(room.isEmpty());
+        EXPECT_LE(shown.width(), room.width());
+        EXPECT_LE(shown.height(), room.height());
+        // One of the two edges reaches across the room, but for the border.
+        EXPECT_TRUE(shown.width() >= room.width() - 20 || shown.height() >= room.height() - 20)
+            << shown.width() << "x" << shown.height() << " in " << room.width() << "x" << room.height();
+    }
 }
 
 TEST_F(PreviewFixture, PrintAsksForThePrinterThenPrintsEveryPage)
