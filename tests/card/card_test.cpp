@@ -11,7 +11,9 @@
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
 #include "support/pdfread.h"
+#include "support/windowinput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -315,6 +317,27 @@ TEST_F(CardDesigner, CreatePdfWritesTheCardOnItsPaperAndOpensTheViewer)
     EXPECT_EQ(QDir(paths.pdfDir()).entryList(QDir::Files).size(), 1);
 }
 
+// On a desktop without a PDF viewer, Create PDF says where the file went.
+TEST_F(CardDesigner, CreatePdfTellsWhereTheFileIsWhenNoViewerOpens)
+{
+    makeCard("Ann", "A1");
+    auto d = openCard("Ann");
+    services.setFileViewerOpens(false);
+    QPushButton* createPdf = nullptr;
+    for (QPushButton* b : d->findChildren<QPushButton*>("Command3"))
+        if (b->text() == "Create PDF")
+            createPdf = b;
+    ASSERT_NE(createPdf, nullptr);
+    orl::test::showForInput(createPdf);
+    ASSERT_TRUE(createPdf->isVisible());
+    orl::test::clickOn(createPdf);
+    const QString pdf = paths.pdfDir() + "/Ann.card.Pdf";
+    ASSERT_TRUE(QFile::exists(pdf)) << services.messageTexts().join('\n').toStdString();
+    ASSERT_EQ(services.messageTexts().size(), 1);
+    EXPECT_TRUE(services.messageTexts()[0].contains(QDir::toNativeSeparators(pdf)))
+        << services.messageTexts()[0].toStdString();
+}
+
 TEST_F(CardDesigner, APdfThatCannotBeWrittenIsToldAndNoViewerOpens)
 {
     makeCard("Ann", "A1");
@@ -342,6 +365,24 @@ TEST_F(CardDesigner, PreviewShowsTheStoredLayoutAndOrderPassesTheCardsValues)
     d->findChild<QPushButton*>("Command6")->click();
     ASSERT_EQ(approvals.size(), 1u);
     EXPECT_EQ(approvals[0], (QVariantList{"Ann", "A1", "", "E9", 1, 2007, "CARD", "Tuxedo", "", "1"}));
+}
+
+// Save shows nothing else, so a brief notice says that it was done: the
+// card's and the poster's.
+TEST_F(CardDesigner, SaveSaysThatItSaved)
+{
+    makeCard("Ann", "A1");
+    makePoster("Lake");
+    std::vector<std::unique_ptr<ProductDesigner>> designers;
+    designers.push_back(openCard("Ann"));
+    designers.push_back(openPoster("Lake"));
+    for (const auto& d : designers) {
+        SCOPED_TRACE(d->metaObject()->className());
+        services.clearShown();
+        ASSERT_TRUE(orl::test::press(d.get(), "Save"));
+        EXPECT_EQ(services.notices(), QStringList{"Project saved."});
+        d->close();
+    }
 }
 
 }  // namespace

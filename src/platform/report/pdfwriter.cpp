@@ -149,8 +149,12 @@ bool PdfWriter::finalise()
     }
     QFile::setPermissions(target_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     tellFinishedPdf(target_, protection_.userPassword);
-    if (!noViewer_ && viewer_)
-        viewer_->openFile(target_);
+    if (!noViewer_ && viewer_ && !viewer_->openFile(target_))
+        viewer_->message(QStringLiteral("Orlenda"),
+                         QStringLiteral("The PDF file has been written to\n\n%1\n\nNo program to show PDF files "
+                                        "could be opened; open the file from that folder.")
+                             .arg(QDir::toNativeSeparators(target_)),
+                         ui::Icon::Information);
     return true;
 }
 

@@ -178,9 +178,9 @@ void QtServices::showTable(const QString& title, const QStringList& columns,
 
 void QtServices::openWebPage(const QUrl& url) { QDesktopServices::openUrl(url); }
 
-void QtServices::openFile(const QString& path)
+bool QtServices::openFile(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 WebView* QtServices::createWebView(QWidget* parent)

@@ -31,7 +31,7 @@ public:
     void showTable(const QString& title, const QStringList& columns,
                    const QList<QStringList>& rows) override;
     void openWebPage(const QUrl& url) override;
-    void openFile(const QString& path) override;
+    bool openFile(const QString& path) override;
     WebView* createWebView(QWidget* parent) override;
 
     // The notice window, for the program's last notice.

@@ -171,7 +171,11 @@ void ScriptedServices::openWebPage(const QUrl& url)
     record({Shown::Kind::WebPage, {}, url.toString()});
 }
 
-void ScriptedServices::openFile(const QString& path) { record({Shown::Kind::File, {}, path}); }
+bool ScriptedServices::openFile(const QString& path)
+{
+    record({Shown::Kind::File, {}, path});
+    return fileViewerOpens_;
+}
 
 WebView* ScriptedServices::createWebView(QWidget* parent)
 {

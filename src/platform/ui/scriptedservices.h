@@ -42,6 +42,8 @@ public:
     void answerFont(const QString& answer);     // "": cancel
     void answerPictureFile(const QString& path); // "": cancel
     void answerFolder(const QString& path);     // "": cancel
+    // Whether a file handed to openFile finds a viewer (it does unless told).
+    void setFileViewerOpens(bool opens) { fileViewerOpens_ = opens; }
 
     void setUnscriptedHandler(UnscriptedHandler handler);
     void setWhileShown(WhileShown hook);
@@ -67,7 +69,7 @@ public:
     void showTable(const QString& title, const QStringList& columns,
                    const QList<QStringList>& rows) override;
     void openWebPage(const QUrl& url) override;
-    void openFile(const QString& path) override;
+    bool openFile(const QString& path) override;
     WebView* createWebView(QWidget* parent) override;
 
 private:
@@ -85,6 +87,7 @@ private:
     QStringList unscripted_;
     UnscriptedHandler onUnscripted_;
     WhileShown whileShown_;
+    bool fileViewerOpens_ = true;
 };
 
 }  // namespace orl::ui

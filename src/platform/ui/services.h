@@ -59,8 +59,9 @@ public:
 
     // The user's own browser; nothing is reported.
     virtual void openWebPage(const QUrl& url) = 0;
-    // A file in its desktop viewer (a written PDF); nothing is reported.
-    virtual void openFile(const QString& path) = 0;
+    // A file in its desktop viewer (a written PDF); false when no viewer
+    // could be opened for it.
+    virtual bool openFile(const QString& path) = 0;
 
     // An embedded web browser control, owned by `parent`.
     virtual WebView* createWebView(QWidget* parent) = 0;

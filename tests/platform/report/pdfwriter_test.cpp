@@ -336,6 +336,29 @@ TEST_F(PdfFixture, AFinalisedWriterTakesASecondFileWithTheSameSettings)
     EXPECT_EQ(services.shown(ui::Shown::Kind::File).size(), 2);
 }
 
+// Where no viewer opens, the user is told where the file is; where one opens,
+// nothing more is said.
+TEST_F(PdfFixture, AFinishedFileThatNoViewerShowsIsTold)
+{
+    for (const bool viewerOpens : {true, false}) {
+        SCOPED_TRACE(viewerOpens ? "viewer opens" : "no viewer");
+        services.clearShown();
+        services.setFileViewerOpens(viewerOpens);
+        PdfWriter writer(&services);
+        ASSERT_EQ(writer.setOutput(dir.file("card.Ann.Pdf")), 0);
+        ASSERT_TRUE(writer.addPage(textPage("card")));
+        ASSERT_TRUE(writer.finalise());
+        EXPECT_EQ(services.shown(ui::Shown::Kind::File).size(), 1);
+        const QStringList told = services.messageTexts();
+        if (viewerOpens) {
+            EXPECT_TRUE(told.isEmpty()) << told.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(dir.file("card.Ann.Pdf")))) << told[0].toStdString();
+        }
+    }
+}
+
 // The photo layout of the benchmark in small: a JPEG filling a box.
 Layout photoLayout(const QString& expr, PictureScaling scaling = PictureScaling::Stretch)
 {
