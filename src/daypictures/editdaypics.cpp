@@ -18,6 +18,7 @@
 #include "shell/monthgrid.h"
 
 #include <QDate>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -179,8 +180,9 @@ QWidget* editdaypics::buildSidePanel()
     link->setStyleSheet("color: #1a4fa0; text-decoration: underline;");
     connect(link, &ui::ClickableLabel::clicked, this, [this] { openPicturesSite(); });
     column->addWidget(link);
-    auto* storeNote =
-        new shell::slabel("Holiday Pictures are stored in your programfiles/orlenda5/sources/dateimages folder.", panel);
+    auto* storeNote = new shell::slabel(
+        QString("Holiday Pictures are stored in your %1 folder.").arg(QDir::toNativeSeparators(paths().dateImagesDir())),
+        panel);
     storeNote->setWordWrap(true);
     column->addWidget(storeNote);
 

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -224,6 +225,20 @@ TEST_F(EditDayPics, TheSideListsShowTheMonthsTextsHolidaysAndTickedSets)
     EXPECT_EQ(editor->mydates(), QString("7/5 Family picnic") + QChar(13));
     EXPECT_EQ(editor->holidays(), QString("07/04 Independence Day") + QChar(13) + "07/14 Team trip" + QChar(13));
     EXPECT_TRUE(control<QPlainTextEdit>(*editor, "Edit1")->toPlainText().startsWith("07/04 Independence Day\n"));
+}
+
+// The note on holiday pictures names the folder they are kept in on this
+// computer, not a folder of another system.
+TEST_F(EditDayPics, TheHolidayPicturesNoteNamesTheRealFolder)
+{
+    auto editor = open("Garden", 7, 2008);
+    QStringList notes;
+    for (const QLabel* label : editor->findChildren<QLabel*>())
+        if (label->text().startsWith("Holiday Pictures are stored in your "))
+            notes << label->text();
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0], QString("Holiday Pictures are stored in your %1 folder.")
+                            .arg(QDir::toNativeSeparators(paths.root() + "/sources/dateimages")));
 }
 
 TEST_F(EditDayPics, ATypedYearIsTakenWithoutRedrawing)

@@ -12,7 +12,7 @@ namespace {
 QString canonicalFolderName(const QStringList& parent, const QString& name)
 {
     static const QStringList atRoot{"program", "sources", "data", "pdf"};
-    static const QStringList inSources{"images", "projectimages"};
+    static const QStringList inSources{"images", "projectimages", "dateimages"};
     const QStringList* known = nullptr;
     if (parent.isEmpty())
         known = &atRoot;
@@ -59,6 +59,7 @@ QString Paths::programDir() const { return childFolder(root_, "program"); }
 QString Paths::sourcesDir() const { return childFolder(root_, "sources"); }
 QString Paths::imagesDir() const { return childFolder(sourcesDir(), "images"); }
 QString Paths::projectImagesDir() const { return childFolder(sourcesDir(), "projectimages"); }
+QString Paths::dateImagesDir() const { return childFolder(sourcesDir(), "dateimages"); }
 QString Paths::dataDir() const { return childFolder(root_, "data"); }
 QString Paths::pdfDir() const { return childFolder(root_, "pdf"); }
 QString Paths::settingsFile() const { return dataDir() + "/orlenda.ini"; }
@@ -67,7 +68,7 @@ QStringList Paths::searchPath() const { return {sourcesDir(), dataDir()}; }
 void Paths::ensureFolders() const
 {
     for (const QString& folder :
-         {programDir(), sourcesDir(), imagesDir(), projectImagesDir(), dataDir(), pdfDir()})
+         {programDir(), sourcesDir(), imagesDir(), projectImagesDir(), dateImagesDir(), dataDir(), pdfDir()})
         QDir().mkpath(folder);
 }
 

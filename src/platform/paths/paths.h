@@ -1,6 +1,6 @@
 #pragma once
 // The program's folders: <root>/program, <root>/sources (the working folder,
-// with images/ and projectimages/), <root>/data and <root>/pdf; and stored
+// with images/, projectimages/ and dateimages/), <root>/data and <root>/pdf; and stored
 // paths (backslashes, any letter case) turned into native ones.
 
 #include <QString>
@@ -20,6 +20,7 @@ public:
     QString sourcesDir() const;        // the working folder
     QString imagesDir() const;         // sources/images
     QString projectImagesDir() const;  // sources/projectimages
+    QString dateImagesDir() const;     // sources/dateimages: holiday and event pictures
     QString dataDir() const;
     QString pdfDir() const;
     QString settingsFile() const;      // data/orlenda.ini

@@ -53,6 +53,7 @@ TEST_F(PathsTest, EnsureFoldersCreatesOnlyWhatIsMissing)
     const Paths paths(root);
     paths.ensureFolders();
     EXPECT_TRUE(QDir(root + "/sources/images").exists());
+    EXPECT_TRUE(QDir(root + "/sources/dateimages").exists());
     // No second pictures folder beside the differently spelled one.
     EXPECT_FALSE(QDir(root + "/sources/projectimages").exists());
     EXPECT_TRUE(QFile::exists(root + "/sources/ProjectImages/Ann_01Image01.JPG"));
