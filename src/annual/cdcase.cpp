@@ -405,6 +405,7 @@ void cdcase::save()
 {
     savetheme();
     savepics();
+    tellSaved();
 }
 
 void cdcase::previewCalendar()

@@ -346,7 +346,11 @@ void picalendarannual::clickSlot(int slot)
     });
 }
 
-void picalendarannual::save() { saveit(); }
+void picalendarannual::save()
+{
+    saveit();
+    tellSaved();
+}
 
 void picalendarannual::editYear()
 {

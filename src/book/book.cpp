@@ -191,8 +191,10 @@ QWidget* book::buildButtons()
         row->addWidget(b);
         return b;
     };
-    QPushButton* save =
-        button(QStringLiteral("saveButton"), QStringLiteral("Save"), QStringLiteral("Save"), [this] { savepics(); });
+    QPushButton* save = button(QStringLiteral("saveButton"), QStringLiteral("Save"), QStringLiteral("Save"), [this] {
+        savepics();
+        tellSaved();
+    });
     save->setIcon(QIcon(shell::launcherPicture(paths(), QStringLiteral("save.jpg"), QSize(20, 20))));
     button(QStringLiteral("previewButton"), QStringLiteral("Preview / Print"), QStringLiteral("Preview / Print Page"),
            [this] { previewPage(); });

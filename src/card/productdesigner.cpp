@@ -468,6 +468,7 @@ void ProductDesigner::save()
         themes.restore(before);
     }
     storeWorkingCopy();
+    tellSaved();
 }
 
 void ProductDesigner::editFontsAndColours()

@@ -106,6 +106,13 @@ void DesignerScreen::tell(const QString& text, ui::Icon icon)
     quietly([&] { services().message(kTitle, text, icon); });
 }
 
+void DesignerScreen::tellSaved()
+{
+    // The notice window never takes the activation, so no quietly() here.
+    if (rowsReadable_)
+        services().notice(QStringLiteral("Project saved."));
+}
+
 void DesignerScreen::onActivated()
 {
     if (quiet_ > 0 || refreshing_ || !rowsReadable_)

@@ -84,6 +84,9 @@ protected:
     void quietly(const std::function<void()>& work);
     // Tells the user in a message box, quietly.
     void tell(const QString& text, ui::Icon icon = ui::Icon::Exclamation);
+    // A brief notice after Save, which otherwise shows nothing; none for a
+    // designer that stores nothing.
+    void tellSaved();
 
     // Marks the rows unreadable: the designer keeps out of them from now on.
     void setRowsUnreadable() { rowsReadable_ = false; }

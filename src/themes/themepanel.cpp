@@ -312,6 +312,7 @@ void ThemePanel::apply()
     // project without its theme.
     if (name.trimmed().isEmpty())
         return;
+    bool applied = false;
     guarded([&] {
         tables::Table* t = themes();
         if (traits_.designer != Designer::Book && t) {
@@ -334,8 +335,11 @@ void ThemePanel::apply()
         tables::Table* rows = productRows();
         if (rows && !rows->eof() && !rows->bof())
             rows->replace(traits_.themeField, name);
+        applied = true;
     });
     highlightCurrent();
+    if (applied)
+        host_.designer().services().notice(QStringLiteral("Theme applied."));
 }
 
 void ThemePanel::applyAll()
@@ -343,6 +347,7 @@ void ThemePanel::applyAll()
     const QString name = host_.themeName();
     if (name.trimmed().isEmpty() || traits_.applyAllCaption.isEmpty())
         return;
+    bool applied = false;
     guarded([&] {
         tables::Table* rows = productRows();
         if (!rows)
@@ -369,7 +374,10 @@ void ThemePanel::applyAll()
             host_.loadpics();
         }
         host_.redrawShownPages();
+        applied = true;
     });
+    if (applied)
+        host_.designer().services().notice(QStringLiteral("Theme applied to every page."));
 }
 
 QString ThemePanel::runEditor(int themeRecord)

@@ -78,10 +78,11 @@ void picalendarwall::openWallBottomTemplates()
 
 void picalendarwall::save()
 {
-    guarded([&] {
-        savetheme();
-        savepics();
-    });
+    if (guarded([&] {
+            savetheme();
+            savepics();
+        }))
+        tellSaved();
 }
 
 void picalendarwall::writeTicksBack()

@@ -5,6 +5,7 @@
 // do what they must.
 
 #include "designerfixture.h"
+#include "support/windowinput.h"
 
 #include "annual/cdcase.h"
 #include "annual/cddatespage.h"
@@ -21,6 +22,7 @@
 #include "support/realinput.h"
 #include "themes/themepanel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -314,6 +316,15 @@ TEST_F(CdCaseDesigner, AMonthWhoseThemeIsGoneHasNoThemeRowAndEditDoesNothing)
     EXPECT_EQ(last("templateselector"), nullptr);
     d->save();
     EXPECT_EQ(month(today, "it_theme"), "Deleted Theme") << "no blank is written";
+}
+
+// Save shows nothing else, so a brief notice says that it was done.
+TEST_F(CdCaseDesigner, SaveSaysThatItSaved)
+{
+    auto d = open();
+    services.clearShown();
+    ASSERT_TRUE(orl::test::press(d.get(), "Save"));
+    EXPECT_EQ(services.notices(), QStringList{"Project saved."});
 }
 
 }  // namespace

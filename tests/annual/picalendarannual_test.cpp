@@ -4,6 +4,7 @@
 // Print, Order, the year and the day-number colours do what they must.
 
 #include "designerfixture.h"
+#include "support/windowinput.h"
 
 #include "annual/designerfactories.h"
 #include "annual/layoutcodes.h"
@@ -19,6 +20,7 @@
 #include "themes/themepanel.h"
 #include "themes/previewparts.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -320,6 +322,15 @@ TEST_F(AnnualDesigner, AMissingPageDescriptionIsToldAndTheDesignerDoesNotOpen)
         ASSERT_EQ(services.messageTexts().size(), 1);
         EXPECT_TRUE(services.messageTexts().front().contains("missing"));
     }
+}
+
+// Save shows nothing else, so a brief notice says that it was done.
+TEST_F(AnnualDesigner, SaveSaysThatItSaved)
+{
+    auto d = open();
+    services.clearShown();
+    ASSERT_TRUE(orl::test::press(d.get(), "Save"));
+    EXPECT_EQ(services.notices(), QStringList{"Project saved."});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and spreads, the side guards, layouts, pictures and captions.
 
 #include "bookfixture.h"
+#include "support/windowinput.h"
 
 #include "book/booklayouts.h"
 #include "book/layoutgallery.h"
@@ -12,6 +13,7 @@
 #include "samplepictures/drawnphoto.h"
 #include "support/realinput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -413,6 +415,15 @@ TEST_F(BookScreen, KeepsSpreadsToLookAt)
     QApplication::processEvents();
     screen->grab().save(folder + "/book-themes.png");
     screen->createPdf();
+}
+
+// Save shows nothing else, so a brief notice says that it was done.
+TEST_F(BookScreen, SaveSaysThatItSaved)
+{
+    book& b = open("Trip");
+    services.clearShown();
+    ASSERT_TRUE(orl::test::press(&b, "Save"));
+    EXPECT_EQ(services.notices(), QStringList{"Project saved."});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "themefixture.h"
+#include "support/windowinput.h"
 
 #include "platform/ui/clickablelabel.h"
 #include "themes/previewparts.h"
@@ -143,6 +144,14 @@ protected:
         auto* b = panel.findChild<QAbstractButton*>(name);
         ASSERT_NE(b, nullptr) << name.toStdString();
         b->click();
+    }
+    // As the user's mouse presses it.
+    void pressButton(ThemePanel& panel, const QString& name)
+    {
+        auto* b = panel.findChild<QAbstractButton*>(name);
+        ASSERT_NE(b, nullptr) << name.toStdString();
+        ASSERT_TRUE(b->isVisible()) << name.toStdString();
+        orl::test::clickOn(b);
     }
     // The project's stored theme names of a product table, by page.
     std::map<int, QString> storedThemes(const DesignerCase& c, const QString& project = kProject)
@@ -291,7 +300,9 @@ TEST_F(PanelTest, ApplyWritesTheShownPagesRowAndMakesTheThemeCurrent)
         auto panel = openPanel(c.designer, c.page);
         pickInList(*panel, "Pool");
         goToTheme("Tuxedo");  // the designer moved its theme row meanwhile
-        clickButton(*panel, "Command5");
+        services.clearShown();
+        pressButton(*panel, "Command5");
+        EXPECT_EQ(services.notices(), QStringList{"Theme applied."}) << "a sign that Apply did its work";
 
         std::map<int, QString> expected;
         for (int page = d.firstPage; page <= d.lastPage; ++page)
@@ -334,7 +345,9 @@ TEST_F(PanelTest, ApplyAllWritesEveryPageOfTheProjectAndNoOther)
         host.calls.clear();
         tables::Table& product = designerTables().table(d.table);
         const int shownRow = product.recno();
-        clickButton(*panel, "Command4");
+        services.clearShown();
+        pressButton(*panel, "Command4");
+        EXPECT_EQ(services.notices(), QStringList{"Theme applied to every page."});
 
         std::map<int, QString> expected;
         for (int page = d.firstPage; page <= d.lastPage; ++page)
@@ -367,7 +380,9 @@ TEST_F(PanelTest, ApplyWithTheChosenThemeFilteredOutWritesNothingAndKeepsTheThem
         const auto stored = storedThemes(d);
         themes().setFilter([](const tables::Table& t) { return t.trimmed("themename") != "Pool"; });
         goToTheme("Tuxedo");
+        services.clearShown();
         clickButton(*panel, "Command5");
+        EXPECT_TRUE(services.notices().isEmpty()) << "nothing was applied";
         EXPECT_EQ(storedThemes(d), stored);
         EXPECT_TRUE(host.pageThemes.empty());
         EXPECT_EQ(themes().trimmed("themename"), "Tuxedo");
@@ -382,6 +397,7 @@ TEST_F(PanelTest, ApplyBeforeAnyThemeWasPickedWritesNothing)
     const QByteArray before = fileBytes("cwallimages");
     clickButton(*panel, "Command5");
     clickButton(*panel, "Command4");
+    EXPECT_TRUE(services.notices().isEmpty());
     EXPECT_EQ(fileBytes("cwallimages"), before);
     EXPECT_TRUE(host.pageThemes.empty());
 }

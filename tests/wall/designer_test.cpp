@@ -3,6 +3,7 @@
 
 #include "wallfixture.h"
 #include "designer/windowinput.h"
+#include "support/windowinput.h"
 
 #include "designer/layoutpage.h"
 #include "designer/pagepart.h"
@@ -15,6 +16,7 @@
 #include "wall/rearcover.h"
 #include "wall/walllayouts.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
@@ -437,6 +439,15 @@ TEST_F(DamagedProject, MissingRowsAreToldAndNothingIsWritten)
     close();
     for (int page : {0, 4, 6, 13})
         EXPECT_EQ(wallField("Garden", page, "wl_caption"), "") << page;
+}
+
+// Save shows nothing else, so a brief notice says that it was done.
+TEST_F(WallDesigner, SaveSaysThatItSaved)
+{
+    picalendarwall& wall = open("Garden");
+    services.clearShown();
+    ASSERT_TRUE(orl::test::press(&wall, "Save"));
+    EXPECT_EQ(services.notices(), QStringList{"Project saved."});
 }
 
 }  // namespace
