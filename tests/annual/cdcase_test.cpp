@@ -5,7 +5,7 @@
 // do what they must.
 
 #include "designerfixture.h"
-#include "support/windowinput.h"
+#include "support/realinput.h"
 
 #include "annual/cdcase.h"
 #include "annual/cddatespage.h"
@@ -323,7 +323,7 @@ TEST_F(CdCaseDesigner, SaveSaysThatItSaved)
 {
     auto d = open();
     services.clearShown();
-    ASSERT_TRUE(orl::test::press(d.get(), "Save"));
+    ASSERT_TRUE(orl::test::real::clickCaptioned(d.get(), "Save"));
     EXPECT_EQ(services.notices(), QStringList{"Project saved."});
 }
 

@@ -4,7 +4,7 @@
 // Print, Order, the year and the day-number colours do what they must.
 
 #include "designerfixture.h"
-#include "support/windowinput.h"
+#include "support/realinput.h"
 
 #include "annual/designerfactories.h"
 #include "annual/layoutcodes.h"
@@ -329,7 +329,7 @@ TEST_F(AnnualDesigner, SaveSaysThatItSaved)
 {
     auto d = open();
     services.clearShown();
-    ASSERT_TRUE(orl::test::press(d.get(), "Save"));
+    ASSERT_TRUE(orl::test::real::clickCaptioned(d.get(), "Save"));
     EXPECT_EQ(services.notices(), QStringList{"Project saved."});
 }
 

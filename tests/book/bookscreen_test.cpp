@@ -2,7 +2,7 @@
 // and spreads, the side guards, layouts, pictures and captions.
 
 #include "bookfixture.h"
-#include "support/windowinput.h"
+#include "support/realinput.h"
 
 #include "book/booklayouts.h"
 #include "book/layoutgallery.h"
@@ -422,7 +422,7 @@ TEST_F(BookScreen, SaveSaysThatItSaved)
 {
     book& b = open("Trip");
     services.clearShown();
-    ASSERT_TRUE(orl::test::press(&b, "Save"));
+    ASSERT_TRUE(orl::test::real::clickCaptioned(&b, "Save"));
     EXPECT_EQ(services.notices(), QStringList{"Project saved."});
 }
 

@@ -11,7 +11,7 @@
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
 #include "support/pdfread.h"
-#include "support/windowinput.h"
+#include "support/realinput.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -323,14 +323,7 @@ TEST_F(CardDesigner, CreatePdfTellsWhereTheFileIsWhenNoViewerOpens)
     makeCard("Ann", "A1");
     auto d = openCard("Ann");
     services.setFileViewerOpens(false);
-    QPushButton* createPdf = nullptr;
-    for (QPushButton* b : d->findChildren<QPushButton*>("Command3"))
-        if (b->text() == "Create PDF")
-            createPdf = b;
-    ASSERT_NE(createPdf, nullptr);
-    orl::test::showForInput(createPdf);
-    ASSERT_TRUE(createPdf->isVisible());
-    orl::test::clickOn(createPdf);
+    ASSERT_TRUE(orl::test::real::clickCaptioned(d.get(), "Create PDF"));
     const QString pdf = paths.pdfDir() + "/Ann.card.Pdf";
     ASSERT_TRUE(QFile::exists(pdf)) << services.messageTexts().join('\n').toStdString();
     ASSERT_EQ(services.messageTexts().size(), 1);
@@ -379,7 +372,7 @@ TEST_F(CardDesigner, SaveSaysThatItSaved)
     for (const auto& d : designers) {
         SCOPED_TRACE(d->metaObject()->className());
         services.clearShown();
-        ASSERT_TRUE(orl::test::press(d.get(), "Save"));
+        ASSERT_TRUE(orl::test::real::clickCaptioned(d.get(), "Save"));
         EXPECT_EQ(services.notices(), QStringList{"Project saved."});
         d->close();
     }

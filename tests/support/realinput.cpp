@@ -2,6 +2,7 @@
 
 #include "platform/ui/windowrule.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -202,6 +203,33 @@ QWidget* waitForWindow(const WindowQuery& query, int timeoutMs)
     ADD_FAILURE() << "waited for the window " << text(describe(query)) << ": " << text(why)
                   << " (up: " << text(windowsUp()) << ")";
     return nullptr;
+}
+
+bool showForInput(QWidget* window, int timeoutMs)
+{
+    if (!window) {
+        ADD_FAILURE() << "there is no window to show";
+        return false;
+    }
+    window->window()->show();
+    window->window()->activateWindow();
+    if (waitUntil([window] { return takesInput(window); }, timeoutMs))
+        return true;
+    QString why;
+    takesInput(window, &why);
+    ADD_FAILURE() << "cannot give input to " << text(describe(window)) << ": " << text(why);
+    return false;
+}
+
+bool clickCaptioned(QWidget* window, const QString& caption)
+{
+    if (!showForInput(window))
+        return false;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text().trimmed() == caption)
+            return click(b);
+    ADD_FAILURE() << "no shown button " << text(caption) << " in " << text(describe(window));
+    return false;
 }
 
 QWidget* control(QWidget* window, const QString& objectName)

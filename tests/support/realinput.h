@@ -51,6 +51,14 @@ bool expectInFront(QWidget* window, int timeoutMs = 5000);
 // Whether the toolkit would take input for `window` now.
 bool takesInput(const QWidget* window, QString* why = nullptr);
 
+// Shows `window` and waits until it takes input; fails the test saying why
+// when it does not.
+bool showForInput(QWidget* window, int timeoutMs = 5000);
+// Shows `window` for input and clicks its shown button whose caption,
+// without its blanks, is `caption` (object names repeat across a designer's
+// panels, captions on show do not); fails the test when there is none.
+bool clickCaptioned(QWidget* window, const QString& caption);
+
 // The control named `objectName` inside `window` (a shown one before a
 // hidden one); fails the test when there is none.
 QWidget* control(QWidget* window, const QString& objectName);

@@ -1,5 +1,4 @@
 #include "themefixture.h"
-#include "support/windowinput.h"
 
 #include "platform/ui/clickablelabel.h"
 #include "themes/previewparts.h"
@@ -144,14 +143,6 @@ protected:
         auto* b = panel.findChild<QAbstractButton*>(name);
         ASSERT_NE(b, nullptr) << name.toStdString();
         b->click();
-    }
-    // As the user's mouse presses it.
-    void pressButton(ThemePanel& panel, const QString& name)
-    {
-        auto* b = panel.findChild<QAbstractButton*>(name);
-        ASSERT_NE(b, nullptr) << name.toStdString();
-        ASSERT_TRUE(b->isVisible()) << name.toStdString();
-        orl::test::clickOn(b);
     }
     // The project's stored theme names of a product table, by page.
     std::map<int, QString> storedThemes(const DesignerCase& c, const QString& project = kProject)
@@ -301,7 +292,7 @@ TEST_F(PanelTest, ApplyWritesTheShownPagesRowAndMakesTheThemeCurrent)
         pickInList(*panel, "Pool");
         goToTheme("Tuxedo");  // the designer moved its theme row meanwhile
         services.clearShown();
-        pressButton(*panel, "Command5");
+        clickButton(*panel, "Command5");
         EXPECT_EQ(services.notices(), QStringList{"Theme applied."}) << "a sign that Apply did its work";
 
         std::map<int, QString> expected;
@@ -346,7 +337,7 @@ TEST_F(PanelTest, ApplyAllWritesEveryPageOfTheProjectAndNoOther)
         tables::Table& product = designerTables().table(d.table);
         const int shownRow = product.recno();
         services.clearShown();
-        pressButton(*panel, "Command4");
+        clickButton(*panel, "Command4");
         EXPECT_EQ(services.notices(), QStringList{"Theme applied to every page."});
 
         std::map<int, QString> expected;

@@ -3,7 +3,7 @@
 
 #include "wallfixture.h"
 #include "designer/windowinput.h"
-#include "support/windowinput.h"
+#include "support/realinput.h"
 
 #include "designer/layoutpage.h"
 #include "designer/pagepart.h"
@@ -446,7 +446,7 @@ TEST_F(WallDesigner, SaveSaysThatItSaved)
 {
     picalendarwall& wall = open("Garden");
     services.clearShown();
-    ASSERT_TRUE(orl::test::press(&wall, "Save"));
+    ASSERT_TRUE(orl::test::real::clickCaptioned(&wall, "Save"));
     EXPECT_EQ(services.notices(), QStringList{"Project saved."});
 }
 
