@@ -5,7 +5,6 @@
 // do what they must.
 
 #include "designerfixture.h"
-#include "support/realinput.h"
 
 #include "annual/cdcase.h"
 #include "annual/cddatespage.h"
