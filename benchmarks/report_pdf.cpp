@@ -1,7 +1,10 @@
 // PDF writing: a page with a 24-megapixel photo filling half of it, upright
-// and taken sideways, against the time to decode that photo once; and a twelve-page calendar in one file.
+// and taken sideways, against the time to decode that photo once; the same
+// page with a photo not carried before, in this process and in a new one;
+// and a twelve-page calendar in one file.
 // "peak_MB" is the process's peak resident memory during the benchmark.
 #include "benchmarksupport.h"
+#include "photopage.h"
 #include "platform/report/layoutsource.h"
 #include "platform/report/page.h"
 #include "platform/report/pdfwriter.h"
@@ -10,12 +13,14 @@
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLinearGradient>
+#include <QProcess>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -74,38 +79,63 @@ void decodePhoto(benchmark::State& state)
     state.counters["peak_MB"] = peakMemoryMB();
 }
 
-// An 11.29 x 8.79 inch page; the photo fills its left half.
-Layout photoPage(const QString& path)
-{
-    const LayoutDescription d = parseLayoutDescription(
-        QString("page 11.29in 8.79in\n"
-                "picture 0 0 50% 100% scale=clip expr=\"'%1'\"\n"
-                "field 6in 1in 4in 1in expr='\"Our summer\"' size=24\n").arg(path),
-        "photopage");
-    return d.toLayout();
-}
-
 void writePhotoPage(benchmark::State& state, bool oriented)
 {
     ensureApplication();
-    const Layout layout = photoPage(photoFile(oriented));
-    ProblemLog problems;
-    RunValues values;
-    values.pictureFile = [](const QString& stored) { return stored; };
+    const QString photo = photoFile(oriented);
     const QString out = folder().filePath("photopage.pdf");
     resetPeakMemory();
     for (auto _ : state) {
-        PdfWriter writer;
-        writer.setPaperSize(112900, 87900);
-        writer.setNoViewer(true);
-        if (writer.setOutput(out) != 0)
-            state.SkipWithError("cannot open the output");
-        writer.addPage(runLayout(layout, values, problems));
-        if (!writer.finalise())
-            state.SkipWithError(writer.lastError().toStdString().c_str());
+        const QString error = writePhotoPageFile(photo, out);
+        if (!error.isEmpty())
+            state.SkipWithError(error.toStdString().c_str());
     }
     state.counters["peak_MB"] = peakMemoryMB();
     state.counters["file_MB"] = QFileInfo(out).size() / 1048576.0;
+}
+
+// The same page, each time with a photo this process has not written
+// before (a copy under a new name): what a page costs the first time its
+// photo is carried, the photo's check for damage included.
+void writePhotoPageOfNewPhoto(benchmark::State& state)
+{
+    ensureApplication();
+    const QString out = folder().filePath("newphotopage.pdf");
+    int copies = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString photo = folder().filePath(QString("new%1.jpg").arg(++copies));
+        QFile::copy(photoFile(false), photo);
+        state.ResumeTiming();
+        const QString error = writePhotoPageFile(photo, out);
+        if (!error.isEmpty())
+            state.SkipWithError(error.toStdString().c_str());
+    }
+}
+
+// The same page written by a process of its own, from its start to its
+// end, against that process only starting and ending: the page's share of
+// the difference is what a new process pays once before its first page.
+void firstPageInNewProcess(benchmark::State& state, bool writes)
+{
+    const QString program = ORLENDA_BINARY_DIR "/benchmarks/orlenda_first_page";
+    const QStringList arguments =
+        writes ? QStringList{photoFile(false), folder().filePath("firstpage.pdf")} : QStringList{};
+    for (auto _ : state) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+            state.SkipWithError("the first-page program failed");
+            return;
+        }
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
 }
 
 // Twelve month pages of the shipped dates layout, each with day texts.
@@ -203,5 +233,10 @@ BENCHMARK_CAPTURE(writePhotoPage, carried, false)
     ->Name("report/pdf_page_24MP_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(writePhotoPage, sideways, true)
     ->Name("report/pdf_page_24MP_sideways_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(writePhotoPageOfNewPhoto)->Name("report/pdf_page_24MP_photo_not_seen_before")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(firstPageInNewProcess, starts_only, false)
+    ->Name("report/new_process_start_only")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK_CAPTURE(firstPageInNewProcess, writes_page, true)
+    ->Name("report/new_process_first_photo_page")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(writeTwelveMonths)->Name("report/pdf_twelve_month_calendar")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(writeTwelvePhotoPages)->Name("report/pdf_twelve_photo_pages")->Unit(benchmark::kMillisecond)->Iterations(3);
