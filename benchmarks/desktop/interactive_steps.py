@@ -181,8 +181,9 @@ def measure(desk, photo, rounds):
 
         # A side tab shows a ready panel: next to nothing for the program
         # to do, so its time is mostly the harness's own.
-        dates_tab = desk.wait_control(DESIGNER, "page tab", "Dates")
-        note("side tab switch", timed_change(desk, paint, DESIGNER, lambda: click_at(desk, dates_tab)))
+        layouts_tab = desk.wait_control(DESIGNER, "page tab", "Layouts")
+        note("side tab switch", timed_change(desk, paint, DESIGNER, lambda: click_at(desk, layouts_tab)))
+        click_at(desk, desk.wait_control(DESIGNER, "page tab", "Dates"))
         pics = desk.wait_control(DESIGNER, "push button", "Add or Edit Date Pics")
         note("day-picture editor",
              timed_open(desk, paint, DAY_PICTURES, "push button", "Close", lambda: click_at(desk, pics)))
