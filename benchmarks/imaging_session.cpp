@@ -6,6 +6,7 @@
 #include "platform/imaging/viewgeometry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -56,6 +57,25 @@ void openToFirstDisplay(benchmark::State& state)
     state.counters["peak_MB"] = peakMegabytes();
 }
 
+// As a person meets it: a photo not opened before in this process, so its
+// check for damage is not yet known (a copy under a new name each time).
+void openNewPhotoToFirstDisplay(benchmark::State& state)
+{
+    QTemporaryDir copies;
+    int count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString file = copies.filePath(QString("photo%1.jpg").arg(++count));
+        QFile::copy(photoFile(), file);
+        state.ResumeTiming();
+        auto loaded = orl::imaging::loadPicture(file);
+        orl::imaging::ViewGeometry view(QSize(397, 297));
+        view.setPictureSize(loaded.image.size());
+        QImage shown = loaded.image.scaled(view.displayedSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+}
+
 void openZoomTwiceSaveCrop(benchmark::State& state)
 {
     const QString file = photoFile();
@@ -77,4 +97,5 @@ void openZoomTwiceSaveCrop(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(openToFirstDisplay)->Unit(benchmark::kMillisecond);
+BENCHMARK(openNewPhotoToFirstDisplay)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(openZoomTwiceSaveCrop)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 // "peak_MB" is the process's peak resident memory during the benchmark.
 #include "benchmarksupport.h"
 #include "photopage.h"
+#include "platform/imaging/jpegwriter.h"
 #include "platform/report/layoutsource.h"
 #include "platform/report/page.h"
 #include "platform/report/pdfwriter.h"
@@ -106,6 +107,26 @@ void writePhotoPageOfNewPhoto(benchmark::State& state)
         state.PauseTiming();
         const QString photo = folder().filePath(QString("new%1.jpg").arg(++copies));
         QFile::copy(photoFile(false), photo);
+        state.ResumeTiming();
+        const QString error = writePhotoPageFile(photo, out);
+        if (!error.isEmpty())
+            state.SkipWithError(error.toStdString().c_str());
+    }
+}
+
+// The same, each time with a photo this process has just saved as a picture
+// dialog saves its crop: the saving process knows the file whole.
+void writePhotoPageOfSavedPhoto(benchmark::State& state)
+{
+    ensureApplication();
+    const QImage picture = QImage(photoFile(false));
+    const QString out = folder().filePath("savedphotopage.pdf");
+    int copies = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString photo = folder().filePath(QString("saved%1.jpg").arg(++copies));
+        if (!orl::imaging::saveJpeg(picture, photo, 8).ok())
+            state.SkipWithError("cannot save the photo");
         state.ResumeTiming();
         const QString error = writePhotoPageFile(photo, out);
         if (!error.isEmpty())
@@ -234,6 +255,7 @@ BENCHMARK_CAPTURE(writePhotoPage, carried, false)
 BENCHMARK_CAPTURE(writePhotoPage, sideways, true)
     ->Name("report/pdf_page_24MP_sideways_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(writePhotoPageOfNewPhoto)->Name("report/pdf_page_24MP_photo_not_seen_before")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(writePhotoPageOfSavedPhoto)->Name("report/pdf_page_24MP_photo_just_saved")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(firstPageInNewProcess, starts_only, false)
     ->Name("report/new_process_start_only")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK_CAPTURE(firstPageInNewProcess, writes_page, true)

@@ -118,4 +118,13 @@ std::optional<QString> jpegDamage(const QString& path)
     return damage;
 }
 
+void rememberWholeJpeg(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return;
+    const QMutexLocker locker(&knownLock);
+    known.insert(info.absoluteFilePath(), Known{info.size(), info.lastModified(), std::nullopt});
+}
+
 }  // namespace orl::imaging

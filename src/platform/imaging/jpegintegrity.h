@@ -15,6 +15,10 @@ namespace orl::imaging {
 // cheap.
 std::optional<QString> jpegDamage(const QString& path);
 
+// Records `path` as whole as it now stands on disk: a JPEG this program has
+// just written and committed in full needs no decoding to tell so.
+void rememberWholeJpeg(const QString& path);
+
 inline bool isDamagedJpeg(const QString& path) { return jpegDamage(path).has_value(); }
 
 }  // namespace orl::imaging

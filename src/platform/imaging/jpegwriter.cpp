@@ -1,5 +1,7 @@
 #include "platform/imaging/jpegwriter.h"
 
+#include "platform/imaging/jpegintegrity.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -33,6 +35,8 @@ SaveResult saveJpeg(const QImage& picture, const QString& path, int qualityFacto
     }
     if (!file.commit())
         return {tr("The picture cannot be saved as \"%1\": %2.").arg(path, file.errorString())};
+    // Its print then carries it without decoding it all again for damage.
+    rememberWholeJpeg(path);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <future>
 
 namespace orl::imaging {
 namespace {
@@ -43,12 +44,15 @@ LoadedPicture loadPicture(const QString& path)
                         .arg(name)
                         .arg(qint64(size.width()) * size.height() / 1'000'000)
                         .arg(kMaxPicturePixels / 1'000'000)};
+    // A damaged JPEG decodes grey where its data ends; it must not be
+    // mistaken for the photo. The check decodes the file once more, so it
+    // runs beside the decode instead of after it.
+    auto damageCheck = std::async(std::launch::async, [path] { return jpegDamage(path); });
     QImage image = reader.read();
+    const std::optional<QString> damage = damageCheck.get();
     if (image.isNull())
         return {{}, tr("The picture \"%1\" cannot be read: %2.").arg(name, reader.errorString())};
-    // A damaged JPEG decodes grey where its data ends; it must not be
-    // mistaken for the photo.
-    if (const auto damage = jpegDamage(path))
+    if (damage)
         return {{}, tr("The picture \"%1\" is damaged: %2.").arg(name, *damage)};
     return {opaqueRgb32(image), {}};
 }
