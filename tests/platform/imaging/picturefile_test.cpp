@@ -1,5 +1,6 @@
 #include "platform/imaging/picturefile.h"
 #include "platform/imaging/jpegintegrity.h"
+#include "platform/imaging/jpegwriter.h"
 #include "platform/imaging/fixtures.h"
 #include "support/tempdir.h"
 
@@ -206,6 +207,20 @@ TEST(JpegDamage, AFileRewrittenInPlaceIsJudgedAnew)
     ASSERT_TRUE(isDamagedJpeg(path));
     ASSERT_TRUE(test::writeFile(path, whole));
     EXPECT_FALSE(isDamagedJpeg(path));
+}
+
+TEST(JpegDamage, APictureTheProgramSavedIsWholeUntilItsFileIsDamaged)
+{
+    test::TempDir dir;
+    const QString path = dir.file("saved.jpg");
+    ASSERT_TRUE(saveJpeg(test::photoLike({200, 150}), path, 8).ok());
+    EXPECT_FALSE(isDamagedJpeg(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    ASSERT_TRUE(test::writeFile(path, test::jpegIn(test::JpegState::Truncated, saved)));
+    EXPECT_TRUE(isDamagedJpeg(path));
 }
 
 }  // namespace
