@@ -76,13 +76,6 @@ QImage readScaled(const QString& file)
     return image;
 }
 
-bool isCurrent(const QString& file, const Stamp& stamp)
-{
-    QMutexLocker guard(&lock());
-    const auto it = kept().constFind(file);
-    return it != kept().constEnd() && it->modified == stamp.modified && it->size == stamp.size;
-}
-
 // Under the lock.
 void forget(QHash<QString, Kept>::iterator it)
 {
@@ -206,7 +199,7 @@ void prepareCopies(const QStringList& files)
             continue;
         // A copy that is kept and current needs no worker thread.
         const Stamp stamp = stampOf(file);
-        if (stamp.exists && !isCurrent(file, stamp))
+        if (stamp.exists && !currentCopy(file, stamp))
             wanted << file;
     }
     if (wanted.size() <= 1) {
