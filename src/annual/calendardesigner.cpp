@@ -227,7 +227,7 @@ void CalendarDesigner::openApproval(const QString& caltype, int month, int year)
     const QString theme = hasCurrentTheme() ? tables().table(themes::kThemeTable).trimmed("themename") : QString();
     const QVariantList values{calname(), QString(), QString(), workingCopy().stylepick, month, year,
                               caltype,   theme,     QString(), QStringLiteral("1")};
-    openNeighbourModeless(openers_.approval, values, "approval screen");
+    openNeighbourModeless(openers_.approval, values);
 }
 
 }  // namespace orl::annual

@@ -412,8 +412,7 @@ void cdcase::previewCalendar()
 {
     guarded([&] { designer::writeBackTicks(tables()); });
     savepics();
-    openNeighbour(openers().preview, {calname(), workingCopy().stylepick, smonth_, startyear_, QString()},
-                  "CD case preview");
+    openNeighbour(openers().preview, {calname(), workingCopy().stylepick, smonth_, startyear_, QString()});
 }
 
 void cdcase::orderCalendar()
@@ -442,7 +441,7 @@ void cdcase::editStartMonth()
         month = monthNumberOf(row().trimmed("it_stmonth"));
         year = row().integer("it_styear");
     }
-    openNeighbour(openers().startDate, {calname(), month, year}, "start month dialog");
+    openNeighbour(openers().startDate, {calname(), month, year});
     if (locateMonth(smonth_))
         startyear_ = row().integer("it_styear");
     showStartMonth();
@@ -456,7 +455,7 @@ void cdcase::editDates()
         startMonth = row().trimmed("it_stmonth");
         year = row().integer("it_styear");
     }
-    openNeighbour(openers().editdates, {calname(), smonth_, year, startMonth}, "date editor");
+    openNeighbour(openers().editdates, {calname(), smonth_, year, startMonth});
 }
 
 }  // namespace orl::annual

@@ -1,8 +1,7 @@
 #pragma once
 // The screens the annual and CD-case designers open in other folders, one
 // opener each, so a test puts in its own and a screen of another folder
-// plugs in without this one knowing its class. A blank opener means the
-// screen is not in this version; the designer says so.
+// plugs in without this one knowing its class. The program fills every one.
 
 #include "designer/picturedialogs.h"
 #include "shell/projectkinds.h"

@@ -354,7 +354,7 @@ void picalendarannual::save()
 
 void picalendarannual::editYear()
 {
-    openNeighbour(openers().startDate, {calname(), smonth_, startyear_}, "year dialog");
+    openNeighbour(openers().startDate, {calname(), smonth_, startyear_});
     guarded([&] {
         pageRows().limitTo(calname());
         if (pageRows().locate(0))
@@ -369,7 +369,7 @@ void picalendarannual::printCalendar()
     saveit();
     guarded([&] { designer::writeBackTicks(tables()); });
     startmonth_ = 0;
-    openNeighbour(openers().preview, {calname(), workingCopy().stylepick, startyear_, startmonth_}, "annual preview");
+    openNeighbour(openers().preview, {calname(), workingCopy().stylepick, startyear_, startmonth_});
 }
 
 void picalendarannual::orderCalendar()

@@ -8,6 +8,7 @@
 #include "platform/report/typefaces.h"
 #include "platform/tables/table.h"
 #include "platform/ui/qtservices.h"
+#include "shell/requiredopeners.h"
 #include "shell/starter.h"
 
 #ifdef ORLENDA_WEBENGINE
@@ -96,7 +97,12 @@ int main(int argc, char** argv)
     orl::ui::SharedValues shared;
     const orl::ui::Context context{paths, services, *settings, shared};
     orl::shell::ShellScreens screens;
-    orl::app::registerScreens(screens);
+    try {
+        orl::app::registerScreens(screens);
+    } catch (const orl::shell::MissingOpener& e) {
+        services.message("Orlenda", QString::fromStdString(e.what()), orl::ui::Icon::Stop);
+        return 1;
+    }
 
     orl::shell::Starter starter(context, screens);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &starter, &orl::shell::Starter::shutit);

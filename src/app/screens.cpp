@@ -8,6 +8,7 @@
 #include "daypictures/editdaypics.h"
 #include "order/approval.h"
 #include "shell/installscreens.h"
+#include "shell/requiredopeners.h"
 #include "shell/screenlinks.h"
 #include "wall/picalendarwall.h"
 
@@ -47,13 +48,12 @@ void registerScreens(shell::ShellScreens& screens)
     shell::ScreenLinks& links = screenLinks();
     dates::installDatesScreens(links);
     links.editdaypics = screenOf<daypictures::editdaypics>();
-    // The order screen reaches the wall bottom templates through the same
-    // table, whenever that screen is plugged in.
+    // The order screen reaches the wall bottom templates through the same table.
     links.approval = order::approvalOpener(
         {[&links](const ui::Context& context, const QVariantList& values, QWidget* parent) {
-            return links.walldatetypes ? links.walldatetypes(context, values, parent) : nullptr;
+            return links.walldatetypes(context, values, parent);
         }});
-    // The designers join here as their folders are built, each given `links`.
+    // The designers, each given `links`.
     screens.kinds.setDesigner(shell::ProjectKind::Book,
                               [&links](const ui::Context& context, const QVariantList& values, QWidget* parent) {
                                   return std::unique_ptr<ui::Screen>(
@@ -71,6 +71,8 @@ void registerScreens(shell::ShellScreens& screens)
     screens.kinds.setDesigner(shell::ProjectKind::CdCase, annual::cdcaseDesignerFactory(links));
     screens.kinds.setDesigner(shell::ProjectKind::Card, designerOf<card::card>());
     screens.kinds.setDesigner(shell::ProjectKind::Poster, designerOf<card::poster>());
+    shell::requireOpeners(QStringLiteral("Orlenda"), shell::openersOf(screens));
+    shell::requireOpeners(QStringLiteral("Orlenda"), shell::openersOf(links));
 }
 
 }  // namespace orl::app

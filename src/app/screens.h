@@ -1,6 +1,7 @@
 #pragma once
 // Plugs the creation dialogs, designers and shell screens into the launcher's
-// table. A screen that is not built yet is simply left out.
+// table, and the designers' neighbour screens into theirs. Every opener is
+// filled: a blank one throws shell::MissingOpener naming it.
 
 #include "shell/projectkinds.h"
 

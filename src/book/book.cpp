@@ -630,8 +630,7 @@ void book::order(const QString& product)
     const QString theme = t.eof() || t.bof() ? QString() : t.trimmed("themename");
     openNeighbourModeless(links_.approval,
                   {calname(), values_.coverstyle, values_.backcoverstyle, values_.stylepick, values_.smonth,
-                   values_.startyear, values_.caltype, theme, values_.sbackstyle, QStringLiteral("1")},
-                  QStringLiteral("approval screen"));
+                   values_.startyear, values_.caltype, theme, values_.sbackstyle, QStringLiteral("1")});
 }
 
 }  // namespace orl::book

@@ -494,7 +494,7 @@ void ProductDesigner::order(const QString& productCode)
     const QString theme = hasCurrentTheme() ? themes->trimmed(QStringLiteral("themename")) : QString();
     const QVariantList values{calname(), kOrderCoverCode, QString(), workingCopy().stylepick, 1, 2007,
                               productCode, theme, QString(), QStringLiteral("1")};
-    openNeighbourModeless(links_.approval, values, QStringLiteral("approval screen"));
+    openNeighbourModeless(links_.approval, values);
 }
 
 // --- output ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "platform/imaging/picturecache.h"
 #include "platform/tables/table.h"
+#include "shell/requiredopeners.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -37,34 +38,26 @@ DesignerScreen::DesignerScreen(const ui::Context& context, QVariantList values, 
 
 DesignerScreen::~DesignerScreen() = default;
 
+void DesignerScreen::setPictureDialogs(PictureDialogOpener opener)
+{
+    shell::requireOpeners(QStringLiteral("The designer"), {{QStringLiteral("picture dialog"), bool(opener)}});
+    pictureDialogs_ = std::move(opener);
+}
+
 void DesignerScreen::openPictureDialog(pictures::PictureDialogKind kind, const QString& target, PictureSaved saved)
 {
-    if (!pictureDialogs_) {
-        tell(QStringLiteral("The picture dialog is not part of this version yet."));
-        return;
-    }
     pictureDialogs_(kind, *this, target, std::move(saved));
 }
 
-void DesignerScreen::openNeighbour(const shell::ScreenFactory& opener, const QVariantList& values,
-                                   const QString& what)
+void DesignerScreen::openNeighbour(const shell::ScreenFactory& opener, const QVariantList& values)
 {
-    if (!opener) {
-        tell(QStringLiteral("The %1 is not part of this version yet.").arg(what), ui::Icon::Information);
-        return;
-    }
     std::unique_ptr<ui::Screen> screen = opener(context(), values, this);
     if (screen)
         openChild(*screen);
 }
 
-void DesignerScreen::openNeighbourModeless(const shell::ScreenFactory& opener, const QVariantList& values,
-                                           const QString& what)
+void DesignerScreen::openNeighbourModeless(const shell::ScreenFactory& opener, const QVariantList& values)
 {
-    if (!opener) {
-        tell(QStringLiteral("The %1 is not part of this version yet.").arg(what), ui::Icon::Information);
-        return;
-    }
     std::unique_ptr<ui::Screen> made = opener(context(), values, this);
     if (!made)
         return;

@@ -47,8 +47,9 @@ public:
     // Leaves the text box the user is typing in, as Tab would.
     void leaveTextBox();
 
-    // A test puts in scripted picture dialogs.
-    void setPictureDialogs(PictureDialogOpener opener) { pictureDialogs_ = std::move(opener); }
+    // A test puts in scripted picture dialogs; a blank opener is refused
+    // (shell::MissingOpener), so a slot always opens a dialog.
+    void setPictureDialogs(PictureDialogOpener opener);
 
     // False when the project's rows could not be read at opening: the
     // designer then stores nothing.
@@ -69,14 +70,14 @@ protected:
     // Opens a picture dialog on `target`; `saved` runs only when the dialog
     // wrote the picture (then the designer records the path).
     void openPictureDialog(pictures::PictureDialogKind kind, const QString& target, PictureSaved saved);
-    // Opens a neighbour screen modally with `values`, then runs the hook; a
-    // blank opener is told as "The <what> is not part of this version yet."
-    void openNeighbour(const shell::ScreenFactory& opener, const QVariantList& values, const QString& what);
+    // Opens a neighbour screen modally with `values`, then runs the hook. The
+    // program fills every opener (checked as its table is made).
+    void openNeighbour(const shell::ScreenFactory& opener, const QVariantList& values);
     // The same, modeless and owned by the designer (the approval screen of
     // every designer): the call returns at once, the screen takes input while
     // the designer is open, closes with it, and the hook runs once it has
     // closed.
-    void openNeighbourModeless(const shell::ScreenFactory& opener, const QVariantList& values, const QString& what);
+    void openNeighbourModeless(const shell::ScreenFactory& opener, const QVariantList& values);
     // Runs `work`, telling a table failure in a message box.
     bool guarded(const std::function<void()>& work);
     // Runs `work` (a message box, a notice, a picker) without the activation

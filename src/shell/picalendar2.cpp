@@ -327,12 +327,6 @@ void picalendar2::colourBand(int tab)
     band_->setPalette(p);
 }
 
-void picalendar2::notAvailable(const QString& what)
-{
-    services().message("Orlenda", QString("The %1 is not part of this version yet.").arg(what),
-                       ui::Icon::Information);
-}
-
 bool picalendar2::runChild(const ScreenFactory& factory, const QVariantList& values, QVariant* result)
 {
     std::unique_ptr<ui::Screen> child = factory(context(), values, this);
@@ -352,10 +346,6 @@ void picalendar2::createNew(ProjectKind kind)
 void picalendar2::createProject(ProjectKind kind)
 {
     const KindEntry& entry = screens_.kinds.entry(kind);
-    if (!entry.creationDialog) {
-        notAvailable(QString("new %1 dialog").arg(entry.kindText));
-        return;
-    }
     QVariant result;
     runChild(entry.creationDialog, {}, &result);
     whichproject_ = result.toString();
@@ -365,11 +355,6 @@ void picalendar2::createProject(ProjectKind kind)
         return;
     }
     ProjectStore(tables(), paths()).appendToRegistry(whichproject_);
-    if (!entry.designer) {
-        notAvailable(QString("%1 designer").arg(entry.kindText));
-        requery();
-        return;
-    }
     runChild(entry.designer, {whichproject_}, nullptr);
 }
 
@@ -388,10 +373,6 @@ void picalendar2::openCurrent()
     const KindEntry* entry = screens_.kinds.forRegistryText(*kindText);
     if (!entry)
         return;
-    if (!entry->designer) {
-        notAvailable(QString("%1 designer").arg(entry->kindText));
-        return;
-    }
     runChild(entry->designer, {whichproject_}, nullptr);
 }
 
@@ -430,10 +411,6 @@ void picalendar2::openSettings()
 
 void picalendar2::runSettings()
 {
-    if (!screens_.settings) {
-        notAvailable("Calendar Settings screen");
-        return;
-    }
     runChild(screens_.settings, {}, nullptr);
 }
 

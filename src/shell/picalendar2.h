@@ -91,7 +91,6 @@ private:
     // The page in the browser, or which setting is missing.
     void openPage(const SitePage& page);
     void colourBand(int tab);
-    void notAvailable(const QString& what);
     bool runChild(const ScreenFactory& factory, const QVariantList& values, QVariant* result);
 
     const ShellScreens& screens_;

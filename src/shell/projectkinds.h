@@ -2,7 +2,7 @@
 // The one table of project kinds the launcher works from: each kind's
 // registry text, its creation dialog and its designer. The creation dialogs
 // and designers live in other folders and are plugged in by the program
-// (src/app); a kind without one is told to the user, not hidden.
+// (src/app), which fills every one (shell::openersOf names them for the check).
 
 #include "platform/ui/context.h"
 

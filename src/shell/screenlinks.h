@@ -1,7 +1,7 @@
 #pragma once
 // The screens a designer opens that live in folders it must not depend on:
 // one opener each, filled in by the program (src/app) as the screens exist.
-// A blank opener means the screen is not in this version; the caller says so.
+// Every one is filled (shell::openersOf names them for the check).
 
 #include "shell/projectkinds.h"
 

@@ -114,13 +114,8 @@ void Starter::launcherClosed()
     if (!packit)
         return;
     // Maintenance runs with every table of the launcher closed.
-    if (screens_.maintenance) {
-        if (std::unique_ptr<ui::Screen> megapack = screens_.maintenance(context_, {}, window_.get()))
-            megapack->showModal();
-    } else {
-        context_.services.message("Orlenda", "The Maintenance screen is not part of this version yet.",
-                                  ui::Icon::Information);
-    }
+    if (std::unique_ptr<ui::Screen> megapack = screens_.maintenance(context_, {}, window_.get()))
+        megapack->showModal();
     if (ending_ == Ending::Running)
         openLauncher();
 }

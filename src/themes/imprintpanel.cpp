@@ -6,6 +6,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/services.h"
 #include "shell/basecontrols.h"
+#include "shell/requiredopeners.h"
 #include "platform/ui/fieldbox.h"
 #include "themes/picturefiles.h"
 #include "themes/previewparts.h"
@@ -42,6 +43,7 @@ PictureBox* pictureBox(const QString& objectName, const QSize& size, QWidget* pa
 ImprintPanel::ImprintPanel(ImprintPanelHost& host, SponsorDialogOpener opener, QWidget* parent)
     : QWidget(parent), host_(host), opener_(std::move(opener))
 {
+    shell::requireOpeners(QStringLiteral("The imprint panel"), {{QStringLiteral("picture dialog"), bool(opener_)}});
     setObjectName("imprintPanel");
 
     auto* textFrame = new QGroupBox("  Imprint Text and Optional Logo  ", this);
@@ -156,11 +158,6 @@ void ImprintPanel::showImprintPicture()
 
 void ImprintPanel::openDialog(SponsorDialog dialog)
 {
-    if (!opener_) {
-        host_.designer().services().message(kTitle, "The picture dialog is not part of this version yet.",
-                                            ui::Icon::Information);
-        return;
-    }
     // A file the dialog rewrites must be read afresh when next shown.
     imaging::dropAllCachedCopies();
     const QString target = targetPath();

@@ -251,11 +251,6 @@ void templateselector::openCompanyInformation()
     const tables::Table* wall = wallRow();
     if (!wall)
         return;
-    if (!links_.companyInformation) {
-        services().message("Orlenda", "The company information screen is not part of this version yet.",
-                           ui::Icon::Information);
-        return;
-    }
     const QVariantList values{wall->trimmed("wl_calname"), wall->integer("wl_month"), wall->integer("wl_styear")};
     guarded([&] {
         std::unique_ptr<ui::Screen> screen = links_.companyInformation(context(), values, this);

@@ -186,7 +186,7 @@ QWidget* picalendarwall::buildSidePanel()
     datesTab_ = new DatesTab(tables(), sideTabs_);
     connect(datesTab_, &DatesTab::editDates, this, [this] {
         openNeighbour(links_.screens.editdates,
-                      {calname(), smonth_, startyear_, pageRows().table().trimmed("wl_stmonth")}, "date editor");
+                      {calname(), smonth_, startyear_, pageRows().table().trimmed("wl_stmonth")});
     });
     connect(datesTab_, &DatesTab::editDayPictures, this, &picalendarwall::editDayPictures);
     connect(&datesTab_->projects(), &designer::TickList::ticked, this, [this](int index, bool) { tickProject(index); });

@@ -73,7 +73,7 @@ void picalendarwall::chooseDatePageLayout(int flag)
 
 void picalendarwall::openWallBottomTemplates()
 {
-    openNeighbour(links_.screens.walldatetypes, {}, "Wall Bottom Templates screen");
+    openNeighbour(links_.screens.walldatetypes, {});
 }
 
 void picalendarwall::save()
@@ -108,7 +108,7 @@ void picalendarwall::previewPrint()
             return std::unique_ptr<ui::Screen>(std::move(screen));
         };
     }
-    openNeighbour(opener, values, "wall calendar preview");
+    openNeighbour(opener, values);
 }
 
 QString picalendarwall::currentThemeName()
@@ -124,8 +124,7 @@ void picalendarwall::order()
     guarded([&] { savepics(); });
     openNeighbourModeless(links_.screens.approval,
                  {calname(), workingCopy().pageStyle(kCover), backcoverstyle_, workingCopy().stylepick, smonth_,
-                  startyear_, caltype_, currentThemeName(), sbackstyle_, QStringLiteral("1")},
-                 "approval screen");
+                  startyear_, caltype_, currentThemeName(), sbackstyle_, QStringLiteral("1")});
 }
 
 void picalendarwall::editFontsColors()
@@ -145,12 +144,12 @@ void picalendarwall::editDates()
 {
     sideTabs_->setCurrentIndex(2);
     openNeighbour(links_.screens.editdates,
-                  {calname(), smonth_, startyear_, pageRows().table().trimmed("wl_stmonth")}, "date editor");
+                  {calname(), smonth_, startyear_, pageRows().table().trimmed("wl_stmonth")});
 }
 
 void picalendarwall::editDayPictures()
 {
-    openNeighbour(links_.screens.editdaypics, {calname(), smonth_, startyear_}, "date picture editor");
+    openNeighbour(links_.screens.editdaypics, {calname(), smonth_, startyear_});
 }
 
 void picalendarwall::editStartMonth()
@@ -160,7 +159,7 @@ void picalendarwall::editStartMonth()
         opener = [](const ui::Context& context, const QVariantList& v, QWidget* parent) {
             return std::unique_ptr<ui::Screen>(std::make_unique<shell::startmonth>(context, v, parent));
         };
-    openNeighbour(opener, {calname(), smonth_, startyear_}, "Starting Month screen");
+    openNeighbour(opener, {calname(), smonth_, startyear_});
     showStartMonth();
 }
 
@@ -217,9 +216,9 @@ void picalendarwall::setBackCoverYear(int year)
 void picalendarwall::editBackCover(int option)
 {
     switch (option) {
-    case 2: openNeighbour(links_.screens.phonenumbers, {}, "Back Cover Directory"); break;
-    case 4: openNeighbour(links_.screens.backcovertext, {}, "Back Cover - Text screen"); break;
-    case 5: openNeighbour(links_.screens.backcover3column, {}, "Back Cover - 3 Columns of Text screen"); break;
+    case 2: openNeighbour(links_.screens.phonenumbers, {}); break;
+    case 4: openNeighbour(links_.screens.backcovertext, {}); break;
+    case 5: openNeighbour(links_.screens.backcover3column, {}); break;
     default: break;
     }
 }

@@ -8,6 +8,7 @@
 #include "designer/designerscreen.h"
 #include "designer/pagepart.h"
 #include "platform/tables/table.h"
+#include "shell/requiredopeners.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -31,7 +32,6 @@ public:
                           [this, target] { workingCopy().setImage(1, target); });
     }
     void sayHello() { tell("Hello"); }
-    void openBlank() { openNeighbour({}, {}, "date editor"); }
     int refreshes = 0;
 
 protected:
@@ -88,17 +88,29 @@ TEST_F(DesignerScreenTest, ThePathIsRecordedOnlyWhenTheDialogSaved)
     EXPECT_EQ(wallField("Garden", 1, "wl_img1"), "ProjectImages\\Garden_01Image01.jpg");
 }
 
-TEST_F(DesignerScreenTest, OwnMessagesDoNotRunTheHookAndBlankNeighboursAreTold)
+TEST_F(DesignerScreenTest, OwnMessagesDoNotRunTheHook)
 {
     services.setWhileShown([this](const ui::Shown&) { designer->activate(); });  // the window comes back
     designer->sayHello();
-    designer->openBlank();
     settle();
     EXPECT_EQ(designer->refreshes, 0);
-    EXPECT_EQ(services.messageTexts(),
-              (QStringList{"Hello", "The date editor is not part of this version yet."}));
+    EXPECT_EQ(services.messageTexts(), QStringList{"Hello"});
     designer->activate();
     EXPECT_EQ(designer->refreshes, 1);
+}
+
+// A slot always has a dialog behind it: a blank one is refused by name, and
+// the dialogs in place stay.
+TEST_F(DesignerScreenTest, ABlankPictureDialogOpenerIsRefusedByName)
+{
+    try {
+        designer->setPictureDialogs({});
+        FAIL() << "a blank opener was taken";
+    } catch (const shell::MissingOpener& e) {
+        EXPECT_EQ(e.missing(), QStringList{"picture dialog"});
+    }
+    designer->clickSlot();
+    EXPECT_EQ(opened, QStringList{"ProjectImages\\Garden_01Image01.jpg"});
 }
 
 TEST_F(DesignerScreenTest, ClosingStoresTheWorkingCopy)

@@ -16,9 +16,11 @@
 #include "pictures/picturedialog.h"
 #include "platform/paths/pdfnames.h"
 #include "annual/cdcase.h"
+#include "app/screens.h"
 #include "annual/picalendarannual.h"
 #include "platform/tables/englishmonths.h"
 #include "platform/tables/table.h"
+#include "shell/requiredopeners.h"
 #include "wall/picalendarwall.h"
 
 #include <QFileInfo>
@@ -148,6 +150,15 @@ protected:
     int startMonth = 0;
     QString previewOpened;
 };
+
+// Every screen the program can open has its opener in the program's tables.
+TEST(ProgramOpeners, EveryOpenerIsFilled)
+{
+    shell::ShellScreens screens;
+    ASSERT_NO_THROW(app::registerScreens(screens));
+    for (const shell::NamedOpener& opener : shell::openersOf(screens))
+        EXPECT_TRUE(opener.filled) << opener.name.toStdString();
+}
 
 TEST_F(Road, WallCalendar)
 {

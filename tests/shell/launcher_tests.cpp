@@ -6,6 +6,8 @@
 #include "platform/ui/colour.h"
 #include "shell/installscreens.h"
 #include "shell/picalendar2.h"
+#include "shell/requiredopeners.h"
+#include "shell/screenlinks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -172,21 +174,36 @@ TEST_F(LauncherTest, CreateNewRegistersTheNameOpensTheDesignerAndSelectsTheNewPr
     EXPECT_EQ(launcher().whichproject(), "Trip");
 }
 
-TEST_F(LauncherTest, AKindWithoutItsScreensSaysSo)
+// The program's tables of openers are checked as they are made: every blank
+// opener is named, so no button of the launcher or a designer leads nowhere.
+TEST_F(LauncherTest, ABlankOpenerIsNamedByTheCheck)
 {
-    click("createBook");
-    EXPECT_EQ(visibleRows("lastpick"), 0);
-    ASSERT_EQ(services.shown(ui::Shown::Kind::Message).size(), 1);
+    installShellScreens(screens);
+    for (const KindEntry& e : screens.kinds.entries())
+        if (e.kind != ProjectKind::Poster)
+            screens.kinds.setDesigner(e.kind, standIn(e.designerName));
+    screens.kinds.setCreationDialog(ProjectKind::Book, {});
+    ScreenLinks links;
+    links.approval = standIn("approval");
 
-    // A dialog but no designer yet: the project is registered, the user told.
-    screens.kinds.setCreationDialog(ProjectKind::Poster, creationGiving("Wall art"));
-    click("createPoster");
-    EXPECT_EQ(visibleRows("lastpick"), 1);
-    const auto messages = services.shown(ui::Shown::Kind::Message);
-    ASSERT_EQ(messages.size(), 2);
-    EXPECT_EQ(messages[1].title, "Orlenda");
-    EXPECT_TRUE(messages[1].text.contains("Poster designer")) << messages[1].text.toStdString();
-    EXPECT_EQ(selected(), "Wall art");
+    const auto missingOf = [](const QList<NamedOpener>& openers) {
+        try {
+            requireOpeners("Orlenda", openers);
+        } catch (const MissingOpener& e) {
+            EXPECT_TRUE(QString(e.what()).contains(e.missing().join(", "))) << e.what();
+            return e.missing();
+        }
+        return QStringList();
+    };
+    EXPECT_EQ(missingOf(openersOf(screens)), (QStringList{"new Photo Book dialog", "Poster designer"}));
+    EXPECT_EQ(missingOf(openersOf(links)),
+              (QStringList{"date editor", "date picture editor", "Back Cover Directory", "Back Cover - Text screen",
+                           "Back Cover - 3 Columns of Text screen", "Wall Bottom Templates screen",
+                           "company information screen"}));
+
+    screens.kinds.setCreationDialog(ProjectKind::Book, creationGiving("Ann"));
+    screens.kinds.setDesigner(ProjectKind::Poster, standIn("poster"));
+    EXPECT_EQ(missingOf(openersOf(screens)), QStringList());
 }
 
 struct OpenCase {
@@ -227,17 +244,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LauncherOpen,
                                            OpenCase{"", ""},
                                            OpenCase{"wall calendar", ""},
                                            OpenCase{"Wall", ""}));
-
-TEST_F(LauncherTest, OpenOfAKindWhoseDesignerIsNotBuiltShowsAMessage)
-{
-    registry({{"Ann", "Photo Book"}});
-    pick("Ann");
-    click("openButton");
-    const auto messages = services.shown(ui::Shown::Kind::Message);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0].icon, ui::Icon::Information);
-    EXPECT_TRUE(messages[0].text.contains("Photo Book designer")) << messages[0].text.toStdString();
-}
 
 TEST_F(LauncherTest, DoubleClickOpensTheProject)
 {

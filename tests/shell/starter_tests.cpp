@@ -94,6 +94,7 @@ TEST_F(StarterTest, FileExitClosesTheLauncherShowsTheFarewellAndEnds)
 TEST_F(StarterTest, ClosingTheWindowQuitsAtOnceWithoutTheNoticeAndRowsAreOnDisk)
 {
     screens.kinds.setCreationDialog(ProjectKind::Card, creationGiving("Ann"));
+    screens.kinds.setDesigner(ProjectKind::Card, standIn("card"));
     starter();
     soon([this] {
         starter().launcher()->findChild<QPushButton*>("createCard")->click();

@@ -1,5 +1,6 @@
 #include "themefixture.h"
 
+#include "shell/requiredopeners.h"
 #include "themes/annuallayoutpick.h"
 #include "themes/imprintpanel.h"
 #include "themes/previewparts.h"
@@ -179,11 +180,14 @@ TEST_F(ImprintPanelTest, RemoveImageForgetsThePathButKeepsTheFile)
     EXPECT_TRUE(QFileInfo::exists(paths.projectImagesDir() + "/Garden_sponsorimage.jpg"));
 }
 
-TEST_F(ImprintPanelTest, WithoutAPictureDialogTheUserIsTold)
+TEST_F(ImprintPanelTest, APanelWithoutAPictureDialogIsRefusedByName)
 {
-    ImprintPanel panel(host, nullptr);
-    QTest::mouseClick(&panel.logo(), Qt::LeftButton);
-    EXPECT_EQ(services.messageTexts(), QStringList({"The picture dialog is not part of this version yet."}));
+    try {
+        ImprintPanel panel(host, nullptr);
+        FAIL() << "a panel was made without its picture dialog";
+    } catch (const shell::MissingOpener& e) {
+        EXPECT_EQ(e.missing(), QStringList{"picture dialog"});
+    }
     EXPECT_EQ(host.xcoimagelocation, "unchanged");
 }
 

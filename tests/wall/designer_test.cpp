@@ -390,6 +390,7 @@ TEST_F(WallDesigner, OrderAndNeighboursGetTheirValues)
 {
     links.screens.approval = recorder("approval");
     links.screens.editdates = recorder("editdates");
+    links.screens.editdaypics = recorder("editdaypics");
     picalendarwall& wall = open("Garden");
     wall.clickPageTab(0);
     wall.order();
@@ -402,7 +403,8 @@ TEST_F(WallDesigner, OrderAndNeighboursGetTheirValues)
     EXPECT_EQ(screens[1].values, (QVariantList{"Garden", 0, 2026, "January"}));
 
     wall.editDayPictures();
-    EXPECT_EQ(services.messageTexts().value(0), "The date picture editor is not part of this version yet.");
+    ASSERT_EQ(screens.size(), 3u);
+    EXPECT_EQ(screens[2].values, (QVariantList{"Garden", 0, 2026}));
 }
 
 TEST_F(WallDesigner, ProjectTicksShowTheNoticeAndAreStoredOnlyByPreviewOrOrder)

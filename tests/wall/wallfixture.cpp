@@ -9,10 +9,12 @@ namespace orl::wall::test {
 
 WallFixture::WallFixture()
 {
+    // Neighbour screens open nothing unless a test records them; the preview
+    // and the start month dialog are the real ones.
     for (auto* field : {&links.screens.editdates, &links.screens.editdaypics, &links.screens.phonenumbers,
                         &links.screens.backcovertext, &links.screens.backcover3column, &links.screens.walldatetypes,
-                        &links.screens.approval, &links.preview, &links.startMonth})
-        *field = {};
+                        &links.screens.walldatestemplates, &links.screens.approval})
+        *field = [](const ui::Context&, const QVariantList&, QWidget*) { return std::unique_ptr<ui::Screen>(); };
 }
 
 WallFixture::~WallFixture() { close(); }
