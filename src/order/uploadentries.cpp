@@ -12,6 +12,12 @@ UploadEntry OrderNames::calendarFile(const QString& localPart, const QString& pr
             ftp::orderRemoteName(orderNumber, project, prefix, remotePart, version), optional, step};
 }
 
+UploadEntry OrderNames::monthFile(int month, int startMonth, const QString& localPart,
+                                  const QString& remotePart, int step) const
+{
+    return calendarFile(localPart, paths::rotationLetter(month, startMonth), remotePart, step);
+}
+
 UploadEntry OrderNames::projectFile(const QString& kind, int step) const
 {
     return {paths::projectFileName(project, kind), ftp::orderRemoteName(orderNumber, project, "", kind, version),

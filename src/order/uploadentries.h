@@ -16,6 +16,10 @@ struct OrderNames {
     // "<part>.<project>.pdf" sent as "<order>.<project>.<prefix><remotePart>_<version>.pdf".
     UploadEntry calendarFile(const QString& localPart, const QString& prefix,
                              const QString& remotePart, int step, bool optional = false) const;
+    // A file of calendar month 1..12, its remote part after the month's
+    // rotation letter from `startMonth`.
+    UploadEntry monthFile(int month, int startMonth, const QString& localPart, const QString& remotePart,
+                          int step) const;
     // "<project>.<kind>.pdf" sent as "<order>.<project>.<kind>_<version>.pdf".
     UploadEntry projectFile(const QString& kind, int step) const;
 };

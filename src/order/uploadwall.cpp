@@ -1,34 +1,24 @@
 #include "order/uploadwall.h"
 
+#include "order/monthsupload.h"
 #include "platform/paths/pdfnames.h"
 
 namespace orl::order {
 
 namespace {
 
-constexpr OrderValues kValues{.project = 2, .orderNumber = 3, .startMonth = 0};
-
 // Step 0 is the cover; step m marks month m once its dates page is sent.
 UploadLook wallLook()
 {
-    UploadLook look;
-    look.caption = "Uploading Calendar";
-    look.title = "Uploading Calendar Project";
-    look.wait = UploadLook::Wait::Long;
-    look.picture = "images\\satelite.jpg";
-    look.thankYouFirstSentence = "Thank you for uploading your calendar files.";
-    look.site = paths::Site::Calendar;
-    look.finishMarker = "Shape17";
+    UploadLook look = monthsCalendarLook(
+        "Uploading Calendar", "Cov   Jan   Feb  Mar   Apr   May  Jun   Jul   Aug   Sep  Oct   Nov   Dec  Back");
     look.orderNumberBox = true;
     look.failureNamesUploadPage = true;
-    look.progressStrip = "Cov   Jan   Feb  Mar   Apr   May  Jun   Jul   Aug   Sep  Oct   Nov   Dec  Back";
-    look.markers << "Shape14";
-    look.steps.push_back({"Shape14", kProgressOrange});
-    for (int month = 1; month <= 12; ++month) {
-        look.markers << QString("Shape%1").arg(month);
-        look.steps.push_back({QString("Shape%1").arg(month), kProgressOrange});
-    }
+    look.markers.prepend("Shape14");
     look.markers << "Shape15";
+    look.steps.push_back({"Shape14", kProgressOrange});
+    for (int month = 1; month <= 12; ++month)
+        look.steps.push_back({monthMarker(month), kProgressOrange});
     look.markerAtEnd = "Shape15";
     return look;
 }
@@ -37,7 +27,7 @@ UploadLook wallLook()
 
 uploadwall::uploadwall(const ui::Context& context, QVariantList values, tables::Session& callerTables,
                        QWidget* parent)
-    : UploadScreen(context, std::move(values), callerTables, wallLook(), kValues, parent)
+    : UploadScreen(context, std::move(values), callerTables, wallLook(), kMonthsCalendarValues, parent)
 {
 }
 
@@ -46,9 +36,10 @@ std::vector<UploadEntry> uploadwall::files(const OrderNames& names, int startMon
 {
     std::vector<UploadEntry> entries{names.calendarFile(paths::wallCoverPart(), "A", paths::wallCoverPart(), 0)};
     for (int month = 1; month <= 12; ++month) {
-        const QString letter = paths::rotationLetter(month, startMonth);
-        entries.push_back(names.calendarFile(paths::wallPhotoPart(month), letter, paths::wallPhotoPart(month), -1));
-        entries.push_back(names.calendarFile(paths::wallDatesPart(month), letter, paths::wallDatesPart(month), month));
+        const QString photo = paths::wallPhotoPart(month);
+        const QString dates = paths::wallDatesPart(month);
+        entries.push_back(names.monthFile(month, startMonth, photo, photo, -1));
+        entries.push_back(names.monthFile(month, startMonth, dates, dates, month));
     }
     entries.push_back(names.calendarFile(paths::wallBackCoverPart(), "", paths::wallBackCoverPart(), -1, true));
     return entries;
