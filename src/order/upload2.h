@@ -9,6 +9,9 @@
 // cover style, back-cover style, layout code, month, start year, order kind,
 // theme name, back style, page code. It has its own tables, in which the
 // product's rows are limited to the project. Gives nothing back.
+//
+// upload2.cpp opens the screen and does its buttons' work but Send's;
+// upload2controls.cpp lays out its controls; upload2send.cpp is Send.
 
 #include "calendar/monthcontext.h"
 #include "order/orderkinds.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The launcher, the home screen: Create New per product kind, the saved
 // projects with Open and Delete, Settings, Maintenance and the maker's pages.
+// picalendar2.cpp is what it does; picalendar2controls.cpp lays it out.
 
 #include "platform/paths/settings.h"
 #include "platform/ui/screen.h"
@@ -60,6 +61,9 @@ private:
     QWidget* buildBooksTab();
     QWidget* buildCardsTab();
     QWidget* buildPostersTab();
+    // A tab of one wide tile, with the maker's logo (opening `site`) below
+    // unless `logo` is blank.
+    QWidget* wideProductTab(QWidget* productTile, const QString& logo, paths::Site site);
     QWidget* buildSavedProjects();
     QWidget* buildButtons();
     // A page of one of the maker's sites; "" for the site's own address.
