@@ -3,7 +3,6 @@
 #include "calendar/gregorian.h"
 #include "calendar/hosttables.h"
 #include "calendar/sidelist.h"
-#include "daypictures/daycell.h"
 #include "pictures/buttonfaces.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/settings.h"
@@ -11,6 +10,7 @@
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
 #include "platform/tables/text.h"
+#include "platform/ui/picturewidget.h"
 #include "platform/ui/clickablelabel.h"
 #include "platform/ui/services.h"
 #include "platform/ui/sitepages.h"
@@ -41,6 +41,18 @@ QString shownLines(const QString& list)
     QString lines = list;
     lines.replace(QChar(13), QChar(10));
     return lines;
+}
+
+// A picture cell of the grid: a small copy of its picture, fitted with its
+// proportions kept; a click picks one and a right click removes it.
+ui::PictureWidget* dayCell(int cell, QWidget* parent)
+{
+    auto* picture = new ui::PictureWidget(ui::PictureFit::Keep, parent);
+    picture->setObjectName(QStringLiteral("Image%1").arg(cell));
+    picture->setToolTip(QStringLiteral("right click to remove image"));
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->setMinimumSize(24, 18);
+    return picture;
 }
 
 }  // namespace
@@ -127,9 +139,9 @@ QWidget* editdaypics::buildGrid()
         [this](int cell, QWidget* parent) -> QWidget* {
             if (cell > kPictureCells)
                 return new QWidget(parent);  // grid cell 38 takes no picture
-            auto* picture = new DayCell(cell, parent);
-            connect(picture, &DayCell::clicked, this, [this, cell] { pickCell(cell); });
-            connect(picture, &DayCell::rightClicked, this, [this, cell] { removeCell(cell); });
+            ui::PictureWidget* picture = dayCell(cell, parent);
+            connect(picture, &ui::PictureWidget::clicked, this, [this, cell] { pickCell(cell); });
+            connect(picture, &ui::PictureWidget::rightClicked, this, [this, cell] { removeCell(cell); });
             cells_[cell - 1] = picture;
             return picture;
         },

@@ -17,6 +17,10 @@
 class QPlainTextEdit;
 class QLineEdit;
 
+namespace orl::ui {
+class PictureWidget;
+}
+
 namespace orl::shell {
 class MonthTabStrip;
 class stext;
@@ -24,7 +28,6 @@ class stext;
 
 namespace orl::daypictures {
 
-class DayCell;
 
 class editdaypics : public ui::Screen, private calendar::MonthPageHost {
     Q_OBJECT
@@ -88,7 +91,7 @@ private:
 
     shell::MonthTabStrip* monthTabs_ = nullptr;
     std::array<shell::stext*, 38> dayBoxes_{};
-    std::array<DayCell*, kPictureCells> cells_{};
+    std::array<ui::PictureWidget*, kPictureCells> cells_{};  // small copies, fitted with their proportions kept
     QPlainTextEdit* yourDates_ = nullptr;
     QPlainTextEdit* holidayList_ = nullptr;
     QLineEdit* yearBox_ = nullptr;

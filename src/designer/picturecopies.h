@@ -5,6 +5,8 @@
 // until its file changes (a picture dialog rewrote it) or the copies are
 // dropped; several files are read at once on the machine's cores.
 
+#include "platform/ui/picturewidget.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -46,7 +48,7 @@ signals:
 // The copy drawn into `box`: stretched to it, fitted inside it with its
 // proportions kept, or filling it with its proportions kept and cut at the
 // sides that stand out, centred (as a slot of `scale=clip` prints it).
-enum class Fit { Stretch, Keep, Cut };
+using Fit = ui::PictureFit;
 QImage copyFor(const QString& file, QSize box, Fit fit);
 
 }  // namespace orl::designer

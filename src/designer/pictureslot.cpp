@@ -2,12 +2,9 @@
 
 #include "platform/ui/clickablelabel.h"
 
-#include <QMouseEvent>
-#include <QPainter>
-
 namespace orl::designer {
 
-PictureSlot::PictureSlot(int number, Fit fit, QWidget* parent) : QWidget(parent), number_(number), fit_(fit)
+PictureSlot::PictureSlot(int number, Fit fit, QWidget* parent) : ui::PictureWidget(fit, parent), number_(number)
 {
     setCursor(Qt::PointingHandCursor);
     auto* hint = new ui::ClickableLabel(kSlotHint, this);
@@ -15,11 +12,10 @@ PictureSlot::PictureSlot(int number, Fit fit, QWidget* parent) : QWidget(parent)
     hint->setWordWrap(true);
     hint->setStyleSheet("QLabel { color: #202020; background: rgba(255,255,255,170); padding: 2px; }");
     connect(hint, &ui::ClickableLabel::clicked, this, [this] { emit clicked(number_); });
-    connect(&CopyNotifier::instance(), &CopyNotifier::copyRead, this, [this](const QString& file) {
-        if (file == file_) {
-            drawnFor_ = {};
-            update();
-        }
+    connect(this, &ui::PictureWidget::clicked, this, [this] { emit clicked(number_); });
+    connect(&CopyNotifier::instance(), &CopyNotifier::copyRead, this, [this](const QString& read) {
+        if (read == file())
+            forgetShownPicture();
     });
     hint_ = hint;
     setNames(QStringLiteral("Image%1").arg(number), QStringLiteral("Label%1").arg(number));
@@ -33,53 +29,28 @@ void PictureSlot::setNames(const QString& pictureName, const QString& hintName)
 
 void PictureSlot::setFile(const QString& file)
 {
-    if (file == file_ && !drawn_.isNull())
+    if (file == this->file() && holdsPicture())
         return;
-    file_ = file;
-    drawn_ = {};
-    drawnFor_ = {};
-    update();
+    ui::PictureWidget::setFile(file);
 }
-
-bool PictureSlot::showsPicture() const { return !shownImage().isNull(); }
 
 void PictureSlot::setHintVisible(bool on) { hint_->setVisible(on); }
 bool PictureSlot::hintVisible() const { return !hint_->isHidden(); }
 
-QImage PictureSlot::shownImage() const
-{
-    // Read when first needed: the slots of hidden pages cost nothing.
-    if (drawnFor_ != size()) {
-        drawn_ = copyFor(file_, size(), fit_);
-        drawnFor_ = size();
-    }
-    return drawn_;
-}
+QImage PictureSlot::readPicture(const QString& file) const { return copyFor(file, size(), fit()); }
 
-void PictureSlot::paintEvent(QPaintEvent*)
+bool PictureSlot::readsWhilePainting(const QString& file) const
 {
     // A copy not read yet is read on a worker; the slot paints when it is there.
-    if (drawnFor_ != size() && !file_.isEmpty() && keptCopy(file_).isNull()) {
-        readInBackground(file_);
-        return;
-    }
-    const QImage image = shownImage();
-    if (image.isNull())
-        return;
-    QPainter painter(this);
-    const QPoint at((width() - image.width()) / 2, (height() - image.height()) / 2);
-    painter.drawImage(at, image);
+    if (!keptCopy(file).isNull())
+        return true;
+    readInBackground(file);
+    return false;
 }
 
-void PictureSlot::mouseReleaseEvent(QMouseEvent* e)
+void PictureSlot::resizeEvent(QResizeEvent* e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clicked(number_);
-}
-
-void PictureSlot::resizeEvent(QResizeEvent*)
-{
-    drawnFor_ = {};
+    ui::PictureWidget::resizeEvent(e);
     placeHint();
 }
 

@@ -8,9 +8,9 @@
 // designer names them otherwise.
 
 #include "designer/picturecopies.h"
+#include "platform/ui/picturewidget.h"
 
 #include <QString>
-#include <QWidget>
 
 class QLabel;
 
@@ -18,7 +18,7 @@ namespace orl::designer {
 
 inline const QString kSlotHint = QStringLiteral("Click Here To Select Image");
 
-class PictureSlot : public QWidget {
+class PictureSlot : public ui::PictureWidget {
     Q_OBJECT
 public:
     PictureSlot(int number, Fit fit, QWidget* parent = nullptr);
@@ -27,33 +27,26 @@ public:
     void setNames(const QString& pictureName, const QString& hintName);
 
     // The native file shown, "" for none (an empty slot, or a missing file).
+    // The file already shown keeps its picture.
     void setFile(const QString& file);
-    QString file() const { return file_; }
-    bool showsPicture() const;
 
     void setHintVisible(bool on);
     bool hintVisible() const;
     QLabel* hint() const { return hint_; }
 
-    // The picture as the slot paints it now (for tests and thumbnails).
-    QImage shownImage() const;
-
 signals:
+    // The slot's one click, on the picture or on the hint.
     void clicked(int number);
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    QImage readPicture(const QString& file) const override;
+    bool readsWhilePainting(const QString& file) const override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void placeHint();
 
     int number_;
-    Fit fit_;
-    QString file_;
-    mutable QImage drawn_;      // the copy at the slot's size, made when first painted
-    mutable QSize drawnFor_;
     QLabel* hint_ = nullptr;
 };
 

@@ -1,7 +1,6 @@
 #include "themes/previewparts.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,7 +20,7 @@ bool releasedInside(QWidget* w, QMouseEvent* e)
 // Read at the size shown: a camera photo is decoded small, not whole. The
 // toolkit's picture cache holds the result, so a screen that drops its cached
 // pictures (after a picture dialog saved) reads the file anew.
-QPixmap scaledPicture(const QString& path, const QSize& size)
+QImage scaledPicture(const QString& path, const QSize& size)
 {
     const QFileInfo info(path);
     if (!info.isFile() || size.isEmpty())
@@ -34,16 +33,12 @@ QPixmap scaledPicture(const QString& path, const QSize& size)
                             .arg(size.height());
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    reader.setScaledSize(size);
-    const QImage image = reader.read();
+        return pixmap.toImage();
+    const QImage image = ui::readPictureFor(path, size, ui::PictureFit::Stretch);
     if (image.isNull())
         return {};
-    pixmap = QPixmap::fromImage(image.size() == size ? image : image.scaled(size));
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    QPixmapCache::insert(key, QPixmap::fromImage(image));
+    return image;
 }
 
 }  // namespace
@@ -114,43 +109,12 @@ void ColourBox::mouseReleaseEvent(QMouseEvent* e)
         emit clicked();
 }
 
-PictureBox::PictureBox(const QString& objectName, QWidget* parent) : QWidget(parent)
+PictureBox::PictureBox(const QString& objectName, QWidget* parent) : ui::PictureWidget(ui::PictureFit::Stretch, parent)
 {
     setObjectName(objectName);
 }
 
-void PictureBox::setFile(const QString& nativePath)
-{
-    file_ = nativePath;
-    load();
-}
-
-void PictureBox::load()
-{
-    pixmap_ = file_.isEmpty() ? QPixmap() : scaledPicture(file_, size());
-    update();
-}
-
-void PictureBox::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    load();
-}
-
-void PictureBox::paintEvent(QPaintEvent*)
-{
-    if (pixmap_.isNull())
-        return;
-    QPainter p(this);
-    p.drawPixmap(rect(), pixmap_);
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* e)
-{
-    QWidget::mouseReleaseEvent(e);
-    if (releasedInside(this, e))
-        emit clicked();
-}
+QImage PictureBox::readPicture(const QString& file) const { return scaledPicture(file, size()); }
 
 SampleText::SampleText(const QString& objectName, int pointSize, QWidget* parent)
     : ui::ClickableLabel(parent)

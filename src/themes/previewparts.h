@@ -4,6 +4,7 @@
 // found by its objectName.
 
 #include "platform/ui/clickablelabel.h"
+#include "platform/ui/picturewidget.h"
 
 #include <QColor>
 #include <QString>
@@ -45,29 +46,13 @@ private:
 
 // A picture file shown stretched to fill the box; empty when there is none
 // or it cannot be read.
-class PictureBox : public QWidget {
+class PictureBox : public ui::PictureWidget {
     Q_OBJECT
 public:
     explicit PictureBox(const QString& objectName, QWidget* parent = nullptr);
 
-    // A native path; empty shows nothing.
-    void setFile(const QString& nativePath);
-    QString file() const { return file_; }
-    bool showsPicture() const { return !pixmap_.isNull(); }
-
-signals:
-    void clicked();
-
 protected:
-    void paintEvent(QPaintEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-
-private:
-    void load();
-
-    QString file_;
-    QPixmap pixmap_;
+    QImage readPicture(const QString& file) const override;
 };
 
 // A text in a colour and typeface; its size is the preview's own.

@@ -5,10 +5,10 @@
 #include "daypicturesfixture.h"
 
 #include "calendar/hosttables.h"
-#include "daypictures/daycell.h"
 #include "daypictures/daypicturenames.h"
 #include "platform/report/layoutfile.h"
 #include "platform/report/layoutsource.h"
+#include "platform/ui/picturewidget.h"
 #include "platform/tables/table.h"
 #include "preview/printwallcalendar.h"
 
@@ -65,7 +65,7 @@ protected:
     }
     static bool cellShowsPicture(QWidget& screen, int cell)
     {
-        return control<DayCell>(screen, QStringLiteral("Image%1").arg(cell))->showsPicture();
+        return control<ui::PictureWidget>(screen, QStringLiteral("Image%1").arg(cell))->showsPicture();
     }
 };
 
