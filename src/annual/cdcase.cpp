@@ -5,6 +5,8 @@
 #include "annual/pagelabels.h"
 #include "annual/slottargets.h"
 #include "annual/thumbnailpicker.h"
+#include "calendar/gregorian.h"
+#include "calendar/routines.h"
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
 #include "designer/pagetabs.h"
@@ -80,6 +82,11 @@ void cdcase::openTables()
     openSharedTables();
     tables::Session& t = tables();
     t.open("days");
+    // The cards print the user's month names.
+    t.open("months");
+    calendar::MonthContext names(t);
+    calendar::loadmonths(names);
+    shownMonth_.amonth = names.amonth;
     designer::fillTickLists(t, calname());
     pageRows().limitTo(calname());
 }
@@ -168,6 +175,7 @@ QWidget* cdcase::buildPages()
         auto* page = new designer::LayoutPage(designer::layoutDescription(paths(), code.printedLayout), options, pages_);
         page->setObjectName(QString("Page%1").arg(code.page));
         page->setSource(&tables(), &paths());
+        page->setScreenValues(&shownMonth_);
         connect(page, &designer::LayoutPage::slotClicked, this, [this](int slot) { clickSlot(slot); });
         for (designer::PictureSlot* slot : page->pictureSlots())
             slot->setNames(QString("Image%1").arg(slot->number()), QString("imagetext%1").arg(slot->number()));
@@ -210,6 +218,24 @@ void cdcase::showStartMonth()
     startMonthBox_->setText(onRow ? row().trimmed("it_stmonth") : QString());
     const int year = onRow ? row().integer("it_styear") : 0;
     startYearBox_->setText(year > 0 ? QString::number(year) : QString());
+    showMonthDays();
+}
+
+void cdcase::showMonthDays()
+{
+    calendar::MonthContext& m = shownMonth_;
+    const bool onRow = pageRows().hasCurrent();
+    m.pickedmonthnumber = smonth_;
+    m.pickedmonth = m.amonth.get(smonth_);
+    m.startyear = onRow ? calendar::yearOfCalendarMonth(smonth_,
+                                                        calendar::monthNumberOfEnglishName(row().trimmed("it_stmonth")),
+                                                        row().integer("it_styear"))
+                        : 0;
+    m.smonth = QString::number(smonth_);
+    calendar::loaddays(m);
+    calendar::loadcommondays(m);
+    for (const PageParts& parts : parts_)
+        parts.page->redraw();
 }
 
 // ---- routines

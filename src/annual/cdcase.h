@@ -8,6 +8,7 @@
 // Opened with the project name; gives nothing back.
 
 #include "annual/calendardesigner.h"
+#include "calendar/monthcontext.h"
 #include "designer/themedpage.h"
 
 #include <QString>
@@ -100,6 +101,8 @@ private:
     void buildControls() override;
     QWidget* buildPages();
     void showStartMonth();
+    // The shown month's name, year and days, as its card prints them.
+    void showMonthDays();
     bool locateMonth(int month);
     tables::Table& row();
 
@@ -114,6 +117,8 @@ private:
     CdDatesPage* datesPage_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     std::vector<PageParts> parts_;
+    // What the pages print of the shown month (SCREEN values).
+    calendar::MonthContext shownMonth_;
 };
 
 }  // namespace orl::annual

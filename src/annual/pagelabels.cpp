@@ -9,6 +9,15 @@ namespace orl::annual {
 
 namespace {
 
+// Paints nothing: what shows beneath it is the page's own text.
+class SeeThroughLabel final : public ui::ClickableLabel {
+public:
+    using ui::ClickableLabel::ClickableLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 QRect toPixels(const QRect& units, double pixelsPerInch)
 {
     const double scale = pixelsPerInch / 10000.0;
@@ -33,7 +42,7 @@ std::vector<ui::ClickableLabel*> placeLabels(const report::LayoutDescription& de
 {
     std::vector<ui::ClickableLabel*> labels;
     for (const PlacedLabel& entry : entries) {
-        auto* label = new ui::ClickableLabel(entry.caption, page);
+        auto* label = new SeeThroughLabel(entry.caption, page);
         label->setObjectName(entry.name);
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setGeometry(QRect());

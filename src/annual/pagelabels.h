@@ -1,8 +1,9 @@
 #pragma once
 // Labels laid over a designer page at the places where its printed layout
-// prints a text: the sample day numbers and the month name, which the
-// designers show as fixed captions in the theme's colour and typeface (the
-// day numbers are date-colour pickers).
+// prints a text: the day numbers (date-colour pickers) and the month name.
+// The page itself draws those texts as its print does, so a label draws
+// nothing: it is where the click lands, and it carries its caption and the
+// theme's colour and typeface for what it stands over.
 
 #include "platform/report/layoutsource.h"
 
@@ -24,9 +25,9 @@ struct PlacedLabel {
     QString caption;
 };
 
-// One label per entry, a child of `page` (drawn at `pixelsPerInch`), over the
-// first object of `description` whose expression is the entry's; an entry
-// the description lacks gets a label of no size.
+// One see-through label per entry, a child of `page` (drawn at
+// `pixelsPerInch`), over the first object of `description` whose expression
+// is the entry's; an entry the description lacks gets a label of no size.
 std::vector<ui::ClickableLabel*> placeLabels(const report::LayoutDescription& description, double pixelsPerInch,
                                              QWidget* page, const std::vector<PlacedLabel>& entries);
 

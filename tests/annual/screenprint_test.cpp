@@ -1,13 +1,16 @@
-// The one-page annual calendar on screen beside the page its print makes:
-// the theme's grounds, bars and texts, the project's real days in every
-// month grid, and each slot filled with a picture of the other shape than
-// its own.
+// The annual and CD-case calendars on screen beside the pages their print
+// makes: the theme's grounds, bars and texts, the project's real days in
+// every month grid, each slot filled with a picture of the other shape than
+// its own, and the date-colour pickers over the day numbers adding nothing
+// of their own to what the page shows.
 
 #include "designerfixture.h"
 #include "designer/screenandprint.h"
 
 #include "annual/layoutcodes.h"
+#include "annual/cdcase.h"
 #include "annual/picalendarannual.h"
+#include "calendar/gregorian.h"
 #include "calendar/routines.h"
 #include "calendar/monthcontext.h"
 #include "designer/layoutpage.h"
@@ -17,16 +20,68 @@
 #include "themes/themepanel.h"
 
 #include <QApplication>
+#include <QImage>
 
 namespace orl::annual::test {
 namespace {
 
 const QString kProject = QStringLiteral("Garden");
+const QString kCdProject = QStringLiteral("Trip");
 
-class AnnualScreenAndPrint : public DesignerFixture {
+class ScreenAndPrint : public DesignerFixture {
+protected:
+    // The designer of `project` open in a window of a size the user has.
+    template <class Designer>
+    std::unique_ptr<Designer> shown(const QString& project, Product product)
+    {
+        auto d = std::make_unique<Designer>(context(), QVariantList{project}, scriptedOpeners(product));
+        d->resize(1500, 950);
+        d->show();
+        d->activate();
+        return d;
+    }
+    // What `page` shows against what its printed layout prints from the
+    // designer's tables and `values`, restyled by `rules` as the preview does.
+    QStringList printedDifferences(tables::Session& tables, designer::LayoutPage& page, const QString& layout,
+                                   const reports::RuleSet& rules, const report::ScreenValues& values,
+                                   const QString& name)
+    {
+        report::ReportEngine engine(paths);
+        reports::restyleLayout(tables, paths.sourcesDir(), layout, rules);
+        const auto printed = engine.run(layout, {&tables, &values});
+        if (!printed)
+            return {QString("%1 did not run").arg(layout)};
+        return designer::test::differences(page, *printed, QString("%1/%2.pdf").arg(paths.pdfDir(), name));
+    }
+};
+
+class AnnualScreenAndPrint : public ScreenAndPrint {
 protected:
     AnnualScreenAndPrint() { makeAnnualProject(kProject, 2027); }
 };
+
+class CdCaseScreenAndPrint : public ScreenAndPrint {
+protected:
+    CdCaseScreenAndPrint() { makeCdProject(kCdProject, "September", 2026); }
+};
+
+// The labels that change what their window shows where they lie: each is
+// grabbed shown and hidden.
+QStringList labelsThatDraw(const std::vector<ui::ClickableLabel*>& labels)
+{
+    QStringList drawing;
+    for (ui::ClickableLabel* label : labels) {
+        QWidget* top = label->window();
+        const QRect area(label->mapTo(top, QPoint(0, 0)), label->size());
+        const QImage shown = top->grab(area).toImage();
+        label->hide();
+        const QImage hidden = top->grab(area).toImage();
+        label->show();
+        if (shown != hidden)
+            drawing << QString("%1 \"%2\"").arg(label->objectName(), label->text());
+    }
+    return drawing;
+}
 
 TEST_F(AnnualScreenAndPrint, EachPageShowsWhatItPrints)
 {
@@ -39,10 +94,7 @@ TEST_F(AnnualScreenAndPrint, EachPageShowsWhatItPrints)
         {"B2", "Soft Cream", {1200, 800}},
         {"A1", "Candy Cane", {800, 1200}},
     };
-    auto d = std::make_unique<picalendarannual>(context(), QVariantList{kProject}, scriptedOpeners(Product::Annual));
-    d->resize(1500, 950);
-    d->show();
-    d->activate();
+    auto d = shown<picalendarannual>(kProject, Product::Annual);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
         d->pickLayout(c.layout);
@@ -61,12 +113,8 @@ TEST_F(AnnualScreenAndPrint, EachPageShowsWhatItPrints)
         calendar::MonthContext year;
         year.startyear = 2027;
         calendar::loaddaysannual(year);
-        report::ReportEngine engine(paths);
-        reports::restyleLayout(d->tables(), paths.sourcesDir(), code.printedLayout, reports::annualRuleSet());
-        const auto printed = engine.run(code.printedLayout, {&d->tables(), &year});
-        ASSERT_TRUE(printed);
-        const QStringList found =
-            designer::test::differences(page, *printed, QString("%1/annual-%2.pdf").arg(paths.pdfDir(), c.layout));
+        const QStringList found = printedDifferences(d->tables(), page, code.printedLayout, reports::annualRuleSet(),
+                                                     year, QString("annual-%1").arg(c.layout));
         EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
     }
     // The day-number sample holds the days of January to March 2027 (January
@@ -76,6 +124,64 @@ TEST_F(AnnualScreenAndPrint, EachPageShowsWhatItPrints)
     EXPECT_EQ(d->dayNumbers()[13]->text(), "9");
     EXPECT_EQ(d->dayNumbers()[14 + 1]->text(), "1");
     EXPECT_EQ(d->dayNumbers()[28 + 13]->text(), "13");
+}
+
+TEST_F(AnnualScreenAndPrint, TheDayNumberPickersShowOnlyTheDaysThePageDraws)
+{
+    auto d = shown<picalendarannual>(kProject, Product::Annual);
+    for (const char* layout : {"A1", "B4"}) {
+        SCOPED_TRACE(layout);
+        d->pickLayout(layout);
+        QApplication::processEvents();
+        EXPECT_EQ(labelsThatDraw(d->dayNumbers()), QStringList());
+    }
+}
+
+TEST_F(CdCaseScreenAndPrint, EachCardShowsWhatItPrints)
+{
+    const struct {
+        const char* layout;
+        const char* theme;
+        int month;
+        QSize picture;
+    } cases[] = {
+        {"A3", "Pool", 3, {1200, 800}},  // an upright slot and two landscape ones
+        {"A1", "Candy Cane", 9, {800, 1200}},
+        {"A5", "Soft Cream", 12, {1200, 800}},
+        {"A2", "Black Speckle", 6, {1200, 800}},
+    };
+    auto d = shown<cdcase>(kCdProject, Product::CdCase);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        d->switchMonth(c.month);
+        d->pickLayout(c.layout);
+        d->setThemeName(c.theme);
+        d->findChild<themes::ThemePanel*>()->apply();
+        const LayoutCode& code = *findLayout(cdcaseLayouts(), c.layout);
+        designer::LayoutPage& page = *d->layoutPage(code.page);
+        dialogPicture = designer::test::checkerPicture(c.picture);
+        for (designer::PictureSlot* slot : page.pictureSlots())
+            emit slot->clicked(slot->number());
+        d->activate();  // as the dialog's closing does: the month stored and shown again
+        QApplication::processEvents();
+        ASSERT_EQ(d->stylepick(), c.layout);
+
+        // As the CD-case preview prints the month: its year, its days, the theme's rules.
+        calendar::MonthContext month(d->tables());
+        calendar::loadmonths(month);
+        month.pickedmonthnumber = c.month;
+        month.pickedmonth = month.amonth.get(c.month);
+        month.startyear = calendar::yearOfCalendarMonth(c.month, 9, 2026);
+        month.smonth = QString::number(c.month);
+        calendar::loaddays(month);
+        calendar::loadcommondays(month);
+        const QStringList found = printedDifferences(d->tables(), page, code.printedLayout, reports::cdCaseRuleSet(),
+                                                     month, QString("cdcase-%1").arg(c.layout));
+        EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+        QStringList pickers = labelsThatDraw(d->dayLabels(code.page));
+        pickers << labelsThatDraw({d->monthLabel(code.page)});
+        EXPECT_EQ(pickers, QStringList());
+    }
 }
 
 }  // namespace
