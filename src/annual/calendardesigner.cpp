@@ -145,8 +145,8 @@ QTabWidget* CalendarDesigner::sidePanel(const QString& name, const std::vector<L
     side_ = new QTabWidget(this);
     side_->setObjectName(name);
     side_->setFixedWidth(330);
-    thumbnails_ = new ThumbnailPicker(codes, paths(), side_);
-    connect(thumbnails_, &ThumbnailPicker::picked, this, [this](const QString& code) { pickLayout(code); });
+    thumbnails_ = layoutPicker(codes, paths(), side_);
+    connect(thumbnails_, &designer::ThumbnailPicker::picked, this, [this](const QString& code) { pickLayout(code); });
     side_->addTab(thumbnails_, "Layouts");
     themePanel_ = new themes::ThemePanel(kind, *this, openers_.themeLinks, side_);
     if (openers_.themeEditor)

@@ -17,13 +17,14 @@
 class QLineEdit;
 class QTabWidget;
 
+namespace orl::designer {
+class ThumbnailPicker;
+}
 namespace orl::themes {
 class ThemePanel;
 }
 
 namespace orl::annual {
-
-class ThumbnailPicker;
 
 class CalendarDesigner : public designer::DesignerScreen {
     Q_OBJECT
@@ -77,7 +78,7 @@ protected:
     // the theme panel, then `third` under `thirdCaption`.
     QTabWidget* sidePanel(const QString& name, const std::vector<LayoutCode>& codes, themes::Designer kind,
                           QWidget* third, const QString& thirdCaption);
-    ThumbnailPicker& thumbnails() const { return *thumbnails_; }
+    designer::ThumbnailPicker& thumbnails() const { return *thumbnails_; }
     themes::ThemePanel& themePanel() const { return *themePanel_; }
     void showThemesTab();
 
@@ -103,7 +104,7 @@ private:
     DesignerOpeners openers_;
     QLineEdit* project_ = nullptr;
     QTabWidget* side_ = nullptr;
-    ThumbnailPicker* thumbnails_ = nullptr;
+    designer::ThumbnailPicker* thumbnails_ = nullptr;
     themes::ThemePanel* themePanel_ = nullptr;
     std::vector<QLineEdit*> captions_;
     bool started_ = false;

@@ -34,7 +34,6 @@ class ClickableLabel;
 namespace orl::annual {
 
 class CdDatesPage;
-class ThumbnailPicker;
 
 class cdcase : public CalendarDesigner {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "wall/layoutstab.h"
 
+#include "designer/picturecopies.h"
+#include "designer/thumbnailpicker.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
@@ -7,13 +9,10 @@
 
 #include <QButtonGroup>
 #include <QFormLayout>
-#include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace orl::wall {
@@ -25,10 +24,8 @@ constexpr QSize kThumbnail(118, 92);
 LayoutsTab::LayoutsTab(const paths::Paths& paths, tables::Session& tables, QWidget* parent)
     : QWidget(parent), tables_(tables)
 {
-    picker_ = new QTabWidget(this);
-    picker_->setObjectName("layoutpicker");
-    picker_->addTab(pickerPage(paths, 1), " Layouts 1 - 6 ");
-    picker_->addTab(pickerPage(paths, 2), " Layouts 7 - 11 ");
+    picker_ = layoutPicker(paths);
+    connect(picker_, &designer::ThumbnailPicker::picked, this, &LayoutsTab::layoutPicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -39,43 +36,21 @@ LayoutsTab::LayoutsTab(const paths::Paths& paths, tables::Session& tables, QWidg
     setNamesVisible(false);
 }
 
-QWidget* LayoutsTab::pickerPage(const paths::Paths& paths, int page)
+designer::ThumbnailPicker* LayoutsTab::layoutPicker(const paths::Paths& paths)
 {
-    auto* widget = new QWidget(this);
-    auto* grid = new QGridLayout(widget);
-    grid->setSpacing(6);
-    for (std::size_t i = 0; i < wallLayouts().size(); ++i) {
-        const WallLayout& entry = wallLayouts()[i];
-        if (entry.pickerPage != page)
-            continue;
-        auto* marker = new QFrame(widget);
-        marker->setObjectName("marker" + entry.code);
-        marker->setFixedSize(kThumbnail + QSize(10, 10));
-        marker->setStyleSheet("QFrame#marker" + entry.code + " { border: 3px solid #d02020; }");
-        marker->hide();
-        markers_[i] = marker;
-
-        auto* thumb = new ui::ClickableLabel(widget);
-        thumb->setObjectName("thumb" + entry.code);
-        thumb->setFixedSize(kThumbnail);
-        thumb->setAlignment(Qt::AlignCenter);
-        thumb->setToolTip(QStringLiteral("Layout %1").arg(entry.code));
-        QLabel* picture = pictureLabel(paths, entry.thumbnail, kThumbnail, nullptr);
-        if (picture->pixmap().isNull())
-            thumb->setText(entry.code);
-        else
-            thumb->setPixmap(picture->pixmap());
-        delete picture;
-        const QString code = entry.code;
-        connect(thumb, &ui::ClickableLabel::clicked, this, [this, code] { emit layoutPicked(code); });
-
-        const int row = (entry.pickerPosition - 1) / 3;
-        const int column = (entry.pickerPosition - 1) % 3;
-        grid->addWidget(marker, row, column, Qt::AlignCenter);
-        grid->addWidget(thumb, row, column, Qt::AlignCenter);
+    designer::PickerLook look;
+    look.name = QStringLiteral("layoutpicker");
+    look.columns = 3;
+    look.markerGap = 5;
+    look.markerColour = QColor(0xd0, 0x20, 0x20);
+    std::vector<designer::PickerThumbnail> thumbnails;
+    for (const WallLayout& entry : wallLayouts()) {
+        const QImage picture = designer::copyFor(existingFile(paths, entry.thumbnail), kThumbnail, designer::Fit::Keep);
+        thumbnails.push_back({entry.code, entry.pickerPage, kThumbnail, QPixmap::fromImage(picture), entry.code,
+                              QStringLiteral("Layout %1").arg(entry.code), "thumb" + entry.code,
+                              "marker" + entry.code});
     }
-    grid->setRowStretch(2, 1);
-    return widget;
+    return new designer::ThumbnailPicker(look, {{" Layouts 1 - 6 ", {}}, {" Layouts 7 - 11 ", {}}}, thumbnails, this);
 }
 
 QWidget* LayoutsTab::datePages(const paths::Paths& paths)
@@ -149,22 +124,9 @@ void LayoutsTab::rereadNames()
         nameBoxes_[size_t(i)]->setText(days ? days->trimmed(QStringLiteral("name%1").arg(i + 1)) : QString());
 }
 
-void LayoutsTab::markLayout(const WallLayout& layout)
-{
-    picker_->setCurrentIndex(layout.pickerPage - 1);
-    for (std::size_t i = 0; i < wallLayouts().size(); ++i)
-        markers_[i]->setVisible(wallLayouts()[i].code == layout.code);
-}
-
-int LayoutsTab::pickerPage() const { return picker_->currentIndex() + 1; }
-
-bool LayoutsTab::markerShown(const QString& code) const
-{
-    for (std::size_t i = 0; i < wallLayouts().size(); ++i)
-        if (wallLayouts()[i].code == code)
-            return !markers_[i]->isHidden();
-    return false;
-}
+void LayoutsTab::markLayout(const WallLayout& layout) { picker_->mark(layout.code); }
+int LayoutsTab::pickerPage() const { return picker_->currentPage(); }
+bool LayoutsTab::markerShown(const QString& code) const { return picker_->marked().contains(code); }
 
 void LayoutsTab::showDatePageFlags(int standard, int designer, int familyPlanner)
 {

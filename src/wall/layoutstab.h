@@ -13,11 +13,12 @@
 #include <QWidget>
 #include <array>
 
-class QFrame;
 class QLineEdit;
 class QRadioButton;
-class QTabWidget;
 
+namespace orl::designer {
+class ThumbnailPicker;
+}
 namespace orl::paths {
 class Paths;
 }
@@ -51,13 +52,12 @@ signals:
     void problem(const QString& text);
 
 private:
-    QWidget* pickerPage(const paths::Paths& paths, int page);
+    designer::ThumbnailPicker* layoutPicker(const paths::Paths& paths);
     QWidget* datePages(const paths::Paths& paths);
     QWidget* familyPlannerNames();
 
     tables::Session& tables_;
-    QTabWidget* picker_ = nullptr;
-    std::array<QFrame*, 11> markers_{};
+    designer::ThumbnailPicker* picker_ = nullptr;
     std::array<QRadioButton*, 3> options_{};  // by flag - 1
     QWidget* names_ = nullptr;
     std::array<QLineEdit*, 4> nameBoxes_{};

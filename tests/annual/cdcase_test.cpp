@@ -89,7 +89,7 @@ TEST_F(CdCaseDesigner, OpensOnTheCurrentMonthWithTheStartTakenFromTheRows)
     EXPECT_EQ(d->lastmonthpicked(), today);
     EXPECT_EQ(d->stylepick(), "A4");
     EXPECT_EQ(d->shownLayoutPage(), 4);
-    EXPECT_EQ(d->findChild<ThumbnailPicker*>()->marked(), "A4");
+    EXPECT_EQ(d->findChild<designer::ThumbnailPicker*>()->marked(), QStringList{"A4"});
     EXPECT_EQ(d->mycaption(), "This month");
     EXPECT_EQ(d->themeName(), "Soft Cream");
     EXPECT_EQ(d->startyear(), 2024) << "the project's start year, not today's";
@@ -127,7 +127,7 @@ TEST_F(CdCaseDesigner, EveryLayoutCodeShowsItsPageAndSlotsAndSavesUnderTheMonths
     clickTab(*d, 6);
     for (const LayoutCode& code : cdcaseLayouts()) {
         opened.clear();
-        d->findChild<ThumbnailPicker*>()->click(code.code);
+        clickThumbnail(*d, code.code);
         EXPECT_EQ(d->stylepick(), code.code);
         EXPECT_EQ(d->shownLayoutPage(), code.page);
         designer::LayoutPage* page = d->layoutPage(code.page);

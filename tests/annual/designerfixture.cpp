@@ -1,6 +1,8 @@
 #include "designerfixture.h"
 
 #include "designer/layoutlibrary.h"
+#include "designer/thumbnailpicker.h"
+#include "platform/ui/clickablelabel.h"
 #include "platform/catalog/seeding.h"
 #include "platform/tables/compare.h"
 #include "platform/tables/session.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/screen.h"
 #include "shell/newprojectrows.h"
 #include "shell/projectstore.h"
+#include "support/realinput.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,6 +173,17 @@ DesignerOpeners DesignerFixture::scriptedOpeners(Product product)
         return QString();
     };
     return o;
+}
+
+void clickThumbnail(QWidget& screen, const QString& code)
+{
+    auto* picker = screen.findChild<designer::ThumbnailPicker*>();
+    ASSERT_NE(picker, nullptr);
+    QWidget* thumbnail = picker->thumbnail(code);
+    ASSERT_NE(thumbnail, nullptr) << code.toStdString();
+    ASSERT_TRUE(orl::test::real::showForInput(&screen));
+    ASSERT_TRUE(orl::test::real::showTabsHolding(thumbnail)) << code.toStdString();
+    ASSERT_TRUE(orl::test::real::click(thumbnail)) << code.toStdString();
 }
 
 int pdfImageCount(const QString& file)

@@ -87,6 +87,10 @@ private:
     std::function<void(ui::Screen&)> previewRun_;
 };
 
+// A click on the layout thumbnail of `code` through the window system, after
+// the clicks on the tabs that hide it; fails the test when it does not arrive.
+void clickThumbnail(QWidget& screen, const QString& code);
+
 // pdfimages -list: the number of images of a PDF file.
 int pdfImageCount(const QString& file);
 

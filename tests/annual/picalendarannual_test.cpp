@@ -72,7 +72,7 @@ TEST_F(AnnualDesigner, ANewProjectOpensOnItsStoredLayoutAndTheme)
     EXPECT_EQ(d->windowTitle(), "Create an Annual Calendar");
     EXPECT_EQ(d->stylepick(), "A1");
     EXPECT_EQ(d->shownLayoutPage(), 1);
-    EXPECT_EQ(d->findChild<ThumbnailPicker*>()->marked(), "A1");
+    EXPECT_EQ(d->findChild<designer::ThumbnailPicker*>()->marked(), QStringList{"A1"});
     EXPECT_EQ(d->covtheme(), "Black Speckle");
     EXPECT_EQ(d->tables().table("csettings").trimmed("themename"), "Black Speckle");
     EXPECT_EQ(d->findChild<QLineEdit*>("Text4")->text(), kProject);
@@ -94,10 +94,10 @@ TEST_F(AnnualDesigner, EveryLayoutCodeShowsItsPageAndSlotsAndSavesItsPicturesUnd
     auto d = open();
     for (const LayoutCode& code : annualLayouts()) {
         opened.clear();
-        d->findChild<ThumbnailPicker*>()->click(code.code);
+        clickThumbnail(*d, code.code);
         EXPECT_EQ(row("it_style"), code.code) << "a pick is stored at once";
         EXPECT_EQ(d->shownLayoutPage(), code.page);
-        EXPECT_EQ(d->findChild<ThumbnailPicker*>()->marked(), code.code);
+        EXPECT_EQ(d->findChild<designer::ThumbnailPicker*>()->marked(), QStringList{code.code});
         designer::LayoutPage* page = d->layoutPage(code.page);
         ASSERT_EQ(int(page->pictureSlots().size()), code.slotCount()) << code.code.toStdString();
         for (designer::PictureSlot* slot : page->pictureSlots()) {
