@@ -281,8 +281,8 @@ QWidget* book::buildSidePanel()
     sidePanel_ = new QTabWidget(this);
     sidePanel_->setObjectName(QStringLiteral("sidePanel"));
     sidePanel_->setMinimumWidth(330);
-    gallery_ = new LayoutGallery([this](const QString& stored) { return fileOf(stored); }, sidePanel_);
-    connect(gallery_, &LayoutGallery::layoutPicked, this, [this](const QString& code) { pickLayout(code); });
+    gallery_ = layoutGallery([this](const QString& stored) { return fileOf(stored); }, sidePanel_);
+    connect(gallery_, &designer::ThumbnailPicker::picked, this, [this](const QString& code) { pickLayout(code); });
     sidePanel_->addTab(gallery_, QStringLiteral("Layouts"));
     themePanel_ = new themes::ThemePanel(themes::Designer::Book, *this, themes::ThemeLinks{}, sidePanel_);
     sidePanel_->addTab(themePanel_, QStringLiteral("Themes"));
@@ -450,7 +450,7 @@ void book::selectlayout(Side side)
 {
     if (const auto place = placeOf(workingCopy().stylepick)) {
         area(side).showLayoutPage(place->number);
-        gallery_->mark(place->galleryPage, place->box);
+        gallery_->mark(codeAt(place->number));
     }
     selectphototext(side);
 }

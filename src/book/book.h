@@ -28,6 +28,9 @@ class QTabBar;
 class QTabWidget;
 class QWidget;
 
+namespace orl::designer {
+class ThumbnailPicker;
+}
 namespace orl::tables {
 class Table;
 }
@@ -35,7 +38,6 @@ class Table;
 namespace orl::book {
 
 class BookPageArea;
-class LayoutGallery;
 
 class book : public designer::DesignerScreen {
     Q_OBJECT
@@ -51,7 +53,7 @@ public:
     QString ximagelocation(int slot) const { return workingCopy().image(slot); }
     BookOutput& output() { return *output_; }
     themes::ThemePanel& themePanel() { return *themePanel_; }
-    LayoutGallery& gallery() { return *gallery_; }
+    designer::ThumbnailPicker& gallery() { return *gallery_; }
     BookPageArea& area(Side side) { return side == Side::Left ? *left_ : *right_; }
     // A test shows preview pages somewhere else than in the preview window.
     void setPageShower(BookOutput::PageShower show);
@@ -139,7 +141,7 @@ private:
     QLabel* rightPicture_ = nullptr;          // Image2
     QWidget* rightCover_ = nullptr;           // Shape5
     QTabWidget* sidePanel_ = nullptr;
-    LayoutGallery* gallery_ = nullptr;
+    designer::ThumbnailPicker* gallery_ = nullptr;
     themes::ThemePanel* themePanel_ = nullptr;
     QLineEdit* bookName_ = nullptr;
 };

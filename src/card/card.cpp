@@ -10,13 +10,13 @@ namespace orl::card {
 
 namespace {
 
-LayoutGallery* cardGallery(const paths::Paths& paths, const Product& product, QWidget* parent)
+designer::ThumbnailPicker* cardGallery(const paths::Paths& paths, const Product& product, QWidget* parent)
 {
     std::vector<GallerySection> tabs{{QStringLiteral("Landscape 1"), {}}, {QStringLiteral("Landscape 2"), {}},
                                      {QStringLiteral("Potrait"), {}}};
     for (const ProductLayout& l : product.layouts)
         tabs[l.galleryTab - 1].layouts.push_back(&l);
-    return new LayoutGallery(paths, LayoutGallery::Form::Tabs, tabs, parent);
+    return layoutGallery(paths, designer::PickerLook::Form::Tabs, tabs, parent);
 }
 
 const DesignerDescription& cardDescription()

@@ -9,13 +9,13 @@ namespace orl::card {
 
 namespace {
 
-LayoutGallery* posterGallery(const paths::Paths& paths, const Product& product, QWidget* parent)
+designer::ThumbnailPicker* posterGallery(const paths::Paths& paths, const Product& product, QWidget* parent)
 {
     std::vector<GallerySection> sections{{QStringLiteral("  Landscape Poster Layouts  "), {}},
                                          {QStringLiteral("  Portrait Poster Layouts  "), {}}};
     for (const ProductLayout& l : product.layouts)
         sections[l.portrait ? 1 : 0].layouts.push_back(&l);
-    return new LayoutGallery(paths, LayoutGallery::Form::Headings, sections, parent);
+    return layoutGallery(paths, designer::PickerLook::Form::Headings, sections, parent);
 }
 
 // The caption shows in the theme's colour, typeface and size, as it prints.

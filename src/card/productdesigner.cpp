@@ -133,7 +133,7 @@ void ProductDesigner::buildWindow()
     side_ = new QTabWidget(this);
     side_->setObjectName(QStringLiteral("Pageframe3"));
     gallery_ = description_.gallery(paths(), product, side_);
-    connect(gallery_, &LayoutGallery::chosen, this, &ProductDesigner::chooseLayout);
+    connect(gallery_, &designer::ThumbnailPicker::picked, this, &ProductDesigner::chooseLayout);
     side_->addTab(gallery_, QStringLiteral("Layouts"));
     panel_ = new themes::ThemePanel(description_.panel, *this, themes::ThemeLinks{}, side_);
     side_->addTab(panel_, QStringLiteral("Themes"));
@@ -352,7 +352,7 @@ void ProductDesigner::displayappropriatemonth()
     const Shown now = shown();
     if (!now.layout)
         return;
-    gallery_->mark(*now.layout);
+    gallery_->mark(now.layout->code);
     now.frame->showPage(now.layout->page);
     landscape_->setVisible(now.frame == landscape_);
     portrait_->setVisible(now.frame == portrait_);

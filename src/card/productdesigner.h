@@ -31,6 +31,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace orl::designer {
+class ThumbnailPicker;
+}
 namespace orl::themes {
 class ThemePanel;
 }
@@ -38,7 +41,6 @@ class ThemePanel;
 namespace orl::card {
 
 class FocusRule;
-class LayoutGallery;
 
 // A text of the pages; its look is the printed one (the product's rule set).
 struct DesignerText {
@@ -53,7 +55,7 @@ struct DesignerDescription {
     themes::Designer panel;
     std::vector<DesignerText> texts;
     QString messageBox;    // the description's message rectangle, "" for none
-    LayoutGallery* (*gallery)(const paths::Paths& paths, const Product& product, QWidget* parent);
+    designer::ThumbnailPicker* (*gallery)(const paths::Paths& paths, const Product& product, QWidget* parent);
     double landscapePixelsPerInch;
     double portraitPixelsPerInch;
 };
@@ -79,7 +81,7 @@ public:
 
     PageFrame& landscapePages() const { return *landscape_; }
     PageFrame& portraitPages() const { return *portrait_; }
-    LayoutGallery& gallery() const { return *gallery_; }
+    designer::ThumbnailPicker& gallery() const { return *gallery_; }
     themes::ThemePanel& themePanel() const { return *panel_; }
     QTabWidget& sidePanel() const { return *side_; }
     // A test shows the preview window's page elsewhere.
@@ -150,7 +152,7 @@ private:
     QString covtheme_;
     PageFrame* landscape_ = nullptr;
     PageFrame* portrait_ = nullptr;
-    LayoutGallery* gallery_ = nullptr;
+    designer::ThumbnailPicker* gallery_ = nullptr;
     themes::ThemePanel* panel_ = nullptr;
     QTabWidget* side_ = nullptr;
     QLineEdit* projectBox_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "book/booklayouts.h"
 #include "book/layoutgallery.h"
+#include "platform/ui/clickablelabel.h"
 #include "book/pagearea.h"
 #include "designer/layoutpage.h"
 #include "designer/pictureslot.h"
@@ -45,6 +46,15 @@ protected:
     bool shown(const char* name) { return !named(name)->isHidden(); }
     QTabBar& tabs() { return *screen->findChild<QTabBar*>("Pageframe4"); }
     void clickTab(int page) { emit tabs().tabBarClicked(page - 1); tabs().setCurrentIndex(page - 1); }
+    // A click on a gallery thumbnail through the window system, after the
+    // clicks on the tabs that hide it.
+    void clickThumbnail(const QString& code)
+    {
+        QWidget* thumbnail = screen->gallery().thumbnail(code);
+        ASSERT_TRUE(real::showForInput(screen.get()));
+        ASSERT_TRUE(real::showTabsHolding(thumbnail)) << code.toStdString();
+        ASSERT_TRUE(real::click(thumbnail)) << code.toStdString();
+    }
     QString shownCaption(Side side, int box = 1) { return captionBox(side, box)->toPlainText(); }
     void clickSurface(Side side)
     {
@@ -79,8 +89,8 @@ TEST_F(BookScreen, OpensOnTheCoverAloneAndChangesNoRow)
     EXPECT_EQ(shownCaption(Side::Right), "Page 1");
     EXPECT_EQ(b.area(Side::Right).shownLayoutPage(), 1);
     EXPECT_EQ(b.area(Side::Left).shownLayoutPage(), 1);
-    EXPECT_EQ(b.gallery().shownPage(), 1);
-    EXPECT_EQ(b.gallery().markedLayouts(), std::vector<int>{1});
+    EXPECT_EQ(b.gallery().currentPage(), 1);
+    EXPECT_EQ(b.gallery().marked(), QStringList{codeAt(1)});
     EXPECT_TRUE(b.area(Side::Right).layoutPage(1).slot(1)->hintVisible());
     EXPECT_EQ(b.findChild<QLineEdit*>("bookName")->text(), "Trip");
     tables::Table& registry = session->isOpen("lastpick") ? session->table("lastpick") : session->open("lastpick");
@@ -196,12 +206,12 @@ TEST_F(BookScreen, EveryLayoutShowsItsPageGalleryPageBoxAndHints)
     clickTab(4);
     for (int n = 1; n <= kLayoutCount; ++n) {
         SCOPED_TRACE(codeAt(n).toStdString());
-        screen->gallery().click(n);
+        clickThumbnail(codeAt(n));
         EXPECT_EQ(screen->xlayout(), codeAt(n));
         EXPECT_EQ(screen->area(Side::Left).shownLayoutPage(), n);
         EXPECT_EQ(screen->area(Side::Right).shownLayoutPage(), 1) << "the other side keeps its layout";
-        EXPECT_EQ(screen->gallery().shownPage(), (n + 6) / 7);
-        EXPECT_EQ(screen->gallery().markedLayouts(), std::vector<int>{n});
+        EXPECT_EQ(screen->gallery().currentPage(), (n + 6) / 7);
+        EXPECT_EQ(screen->gallery().marked(), QStringList{codeAt(n)});
         designer::LayoutPage& page = screen->area(Side::Left).layoutPage(n);
         for (designer::PictureSlot* slot : page.pictureSlots())
             EXPECT_EQ(slot->hintVisible(), slot->number() != 3) << "slot " << slot->number();
@@ -224,7 +234,7 @@ TEST_F(BookScreen, ACodeThatIsNoLayoutLeavesTheAreaAndGalleryAsTheyWere)
         clickTab(2);
         clickTab(3);
         EXPECT_EQ(screen->area(Side::Right).shownLayoutPage(), 1) << code;
-        EXPECT_EQ(screen->gallery().markedLayouts(), std::vector<int>{28}) << code;
+        EXPECT_EQ(screen->gallery().marked(), QStringList{codeAt(28)}) << code;
         EXPECT_FALSE(screen->area(Side::Right).layoutPage(6).slot(2)->hintVisible()) << "the hints are still refreshed";
         screen.reset();
     }

@@ -93,12 +93,12 @@ TEST_F(CardDesigner, EveryCodeShowsItsPageTabAndFrameAndItsSlotsOpenTheirDialogs
         EXPECT_EQ((c.number <= 30 ? d->landscapePages() : d->portraitPages()).shownPage(),
                   c.number <= 30 ? c.number : c.number - 30)
             << where;
-        EXPECT_EQ(d->gallery().currentTab(), c.number <= 18 ? 1 : c.number <= 30 ? 2 : 3) << where;
+        EXPECT_EQ(d->gallery().currentPage(), c.number <= 18 ? 1 : c.number <= 30 ? 2 : 3) << where;
         int framesShown = 0;
         for (const ProductLayout& other : cardProduct().layouts)
-            framesShown += d->gallery().frame(other)->isVisibleTo(&d->gallery()) ? 1 : 0;
+            framesShown += d->gallery().marker(other.code)->isVisibleTo(&d->gallery()) ? 1 : 0;
         EXPECT_EQ(framesShown, 1) << where;
-        EXPECT_TRUE(d->gallery().frame(l)->isVisibleTo(&d->gallery())) << where;
+        EXPECT_TRUE(d->gallery().marker(l.code)->isVisibleTo(&d->gallery())) << where;
 
         designer::LayoutPage& page = shownPage(*d);
         ASSERT_EQ(int(page.pictureSlots().size()), c.count) << where;
@@ -172,7 +172,7 @@ TEST_F(CardDesigner, OpeningWritesTheKindTextAndShowsAPortraitCardOnItsTab)
     EXPECT_EQ(registry.trimmed("sformname"), "Photo Card");
     EXPECT_TRUE(d->portraitPages().isVisibleTo(d.get()));
     EXPECT_EQ(d->portraitPages().shownPage(), 13);
-    EXPECT_EQ(d->gallery().currentTab(), 3);
+    EXPECT_EQ(d->gallery().currentPage(), 3);
     auto* project = d->findChild<QLineEdit*>("Text5");
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->text(), "Ann");

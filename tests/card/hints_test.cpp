@@ -136,7 +136,7 @@ TEST_F(ProductHints, ATextTypedThenALayoutPickedIsKept)
             if (!other && l.galleryTab == shown.galleryTab && l.code != shown.code)
                 other = &l;
         ASSERT_NE(other, nullptr);
-        ui::ClickableLabel* thumbnail = d->gallery().thumbnail(*other);
+        ui::ClickableLabel* thumbnail = d->gallery().thumbnail(other->code);
         ASSERT_TRUE(thumbnail && thumbnail->isVisible());
         clickOn(thumbnail);
         EXPECT_EQ(d->stylepick(), other->code);
