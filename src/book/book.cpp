@@ -246,6 +246,7 @@ QWidget* book::buildSpread()
     right_->setObjectName(QStringLiteral("Pageframe1"));
     place(right_, rightPage);
     for (BookPageArea* area : {left_, right_}) {
+        area->readFrom(tables());
         const Side side = area->side();
         connect(area, &BookPageArea::surfaceClicked, this, [this, side] { guard(side); });
         connect(area, &BookPageArea::slotClicked, this, [this, side](int slot) { pickPicture(side, slot); });
@@ -498,8 +499,8 @@ void book::design(Side side)
                              .arg(theme.integer("bordercolr"))
                              .arg(theme.integer("bordercolg"))
                              .arg(theme.integer("bordercolb")));
-    // A scaled copy: the theme's picture is made for a poster's ground.
-    const QImage copy = designer::copyFor(fileOf(theme.trimmed("imagem")), background->size(), designer::Fit::Stretch);
+    // A scaled copy, cut to the page's shape as the printed page cuts it.
+    const QImage copy = designer::copyFor(fileOf(theme.trimmed("imagem")), background->size(), designer::Fit::Cut);
     background->setPixmap(copy.isNull() ? QPixmap() : QPixmap::fromImage(copy));
     panel->setVisible(showPanel);
     background->setVisible(showPicture);

@@ -46,7 +46,9 @@ BookPageArea::BookPageArea(Side side, const paths::Paths& paths, int widthPixels
         const double pixelsPerInch = widthPixels * kUnitsPerInch / description->pageSize.width();
         designer::LayoutPage::Options options{pixelsPerInch, captionNames()};
         options.multiLineTexts = true;
+        // The screen lays the theme's colour and picture beneath the page.
         options.ownGround = true;
+        options.leftOut << QStringLiteral("groundpicture");
         for (const QString& name : options.editableTexts)
             options.hints.insert(name, report::hint::caption);
         auto* page = new designer::LayoutPage(description, options, this);
@@ -129,6 +131,12 @@ void BookPageArea::styleBox(QPlainTextEdit* edit, const QColor& colour)
                                        "QPlainTextEdit:focus { background: rgba(255, 255, 255, 170);"
                                        " border: 1px solid rgb(40, 120, 220); }")
                             .arg(colour.name()));
+}
+
+void BookPageArea::readFrom(tables::Session& tables)
+{
+    for (designer::LayoutPage* page : pages_)
+        page->setSource(&tables, &paths_);
 }
 
 void BookPageArea::drawInTheme(const tables::Table& theme)

@@ -19,8 +19,9 @@ namespace orl::paths {
 class Paths;
 }
 namespace orl::tables {
+class Session;
 class Table;
-}
+}  // namespace orl::tables
 namespace orl::designer {
 class LayoutPage;
 }
@@ -52,6 +53,10 @@ public:
     // caller has the photos read beforehand, all of a spread at once.
     void setPictures(const std::array<QString, kSlotsPerPage>& stored);
     void setCaptions(const Captions& captions);
+    // The pages read the page row as the print does (which caption look a
+    // page shows, the cover's or an inner page's), at the row current when
+    // the side is drawn.
+    void readFrom(tables::Session& tables);
     // The pages drawn from the theme's current row as the print styles them.
     void drawInTheme(const tables::Table& theme);
     // The caption boxes' text colour (the print's, but while edited).

@@ -20,7 +20,7 @@ const QStringList kDrawnByTheScreen{QStringLiteral("ground"), QStringLiteral("gr
 }  // namespace
 
 PageFrame::PageFrame(const paths::Paths& paths, const Setup& setup, QWidget* parent)
-    : QWidget(parent), texts_(setup.texts)
+    : QWidget(parent), texts_(setup.texts), messageBox_(setup.messageBox)
 {
     setObjectName(setup.frameName + QStringLiteral("Area"));
     background_ = new designer::ThemeBackground(setup.backgroundPrefix, this);
@@ -58,6 +58,9 @@ PageFrame::PageFrame(const paths::Paths& paths, const Setup& setup, QWidget* par
             rect->lower();
         }
         messageRects_.push_back(rect);
+        rectLooks_.push_back({Qt::white, 0});
+        if (rect)
+            connect(page, &designer::LayoutPage::placesChanged, this, [this, number] { placeMessageRect(number); });
         stack_->addWidget(page);
         pages_.push_back(page);
         largest = largest.expandedTo(page->size());
@@ -88,6 +91,26 @@ QPlainTextEdit* PageFrame::box(int page, const QString& layoutName) const
 QFrame* PageFrame::messageRect(int page) const
 {
     return page >= 1 && page <= pageCount() ? messageRects_[page - 1] : nullptr;
+}
+
+void PageFrame::setMessageRectLook(int page, const QColor& fill, int curvature)
+{
+    if (!messageRect(page))
+        return;
+    rectLooks_[page - 1] = {fill, curvature};
+    placeMessageRect(page);
+}
+
+void PageFrame::placeMessageRect(int page)
+{
+    QFrame* rect = messageRects_[page - 1];
+    rect->setGeometry(pages_[page - 1]->placeOf(messageBox_));
+    // Rounded as the print rounds it: by the shorter side of the box it has now.
+    const RectLook& look = rectLooks_[page - 1];
+    const int radius = std::min(rect->width(), rect->height()) / 2 * look.curvature / 99;
+    rect->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid black; border-radius: %2px; }")
+                            .arg(look.fill.name())
+                            .arg(radius));
 }
 
 }  // namespace orl::card

@@ -7,6 +7,7 @@
 
 #include "card/productlayouts.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -54,17 +55,28 @@ public:
 
     // The page's box of a text, nullptr when the page has none.
     QPlainTextEdit* box(int page, const QString& layoutName) const;
-    // The page's message rectangle, nullptr when it has none.
+    // The page's message rectangle, nullptr when it has none. It closes
+    // about the message's lines as the print's does.
     QFrame* messageRect(int page) const;
     const std::vector<QFrame*>& messageRects() const { return messageRects_; }
+    // Its fill and corners (0 square .. 99 round ends), kept as it closes.
+    void setMessageRectLook(int page, const QColor& fill, int curvature);
 
 signals:
     void slotClicked(int page, int slot);
 
 private:
+    struct RectLook {
+        QColor fill;
+        int curvature = 0;
+    };
+    void placeMessageRect(int page);
+
     std::vector<designer::LayoutPage*> pages_;
     std::vector<QFrame*> messageRects_;  // by page; null where a page has none
+    std::vector<RectLook> rectLooks_;    // by page
     std::vector<PageText> texts_;
+    QString messageBox_;
     designer::ThemeBackground* background_ = nullptr;
     QStackedWidget* stack_ = nullptr;
 };

@@ -65,14 +65,6 @@ std::vector<const ProductLayout*> layoutsOf(const Product& product, bool portrai
     return found;
 }
 
-void roundCorners(QFrame* rect, int curvature, const QColor& fill)
-{
-    const int radius = std::min(rect->width(), rect->height()) / 2 * curvature / 99;
-    rect->setStyleSheet(QStringLiteral("QFrame { background: %1; border: 1px solid black; border-radius: %2px; }")
-                            .arg(fill.name())
-                            .arg(radius));
-}
-
 }  // namespace
 
 ProductDesigner::ProductDesigner(const ui::Context& context, QVariantList values,
@@ -406,7 +398,7 @@ void ProductDesigner::designitpage1()
             if (QFrame* rect = frame->messageRect(page)) {
                 rect->setVisible(rectangles);
                 if (rectangles)
-                    roundCorners(rect, layoutOf(*frame, page).code == QLatin1String("C8") ? 0 : 20, rectFill);
+                    frame->setMessageRectLook(page, rectFill, layoutOf(*frame, page).code == QLatin1String("C8") ? 0 : 20);
             }
         }
     }

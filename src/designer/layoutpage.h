@@ -67,6 +67,8 @@ public:
     QLineEdit* textBox(const QString& name) const;
     QPlainTextEdit* textArea(const QString& name) const;
     // Where a named object lies on the widget; empty when the page has none.
+    // A rectangle that closes about its texts in print (and that the
+    // designer shows itself) lies where it prints about what the boxes show.
     QRect placeOf(const QString& name) const;
 
     // The fields the drawn page prints are read from these tables at their
@@ -97,6 +99,8 @@ public:
 
 signals:
     void slotClicked(int number);
+    // A place that placeOf() gives has moved with the texts.
+    void placesChanged();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -109,9 +113,11 @@ private:
         report::LayoutObject look;  // the text object as styled now
     };
     QRect toPixels(const QRect& units) const;
+    report::Layout laidOut() const;
     void render();
     void takeLooks(const report::Layout& styled);
     void fitText(const Box& box);
+    void placeBoxes();
 
     std::shared_ptr<const report::LayoutDescription> description_;
     Options options_;
@@ -124,6 +130,12 @@ private:
     QImage drawn_;
     QWidget* overlay_ = nullptr;  // what prints over the photos
     bool stale_ = true;
+    // The boxes stand where their printed lines stand (rectangles that
+    // close about them, lines set lower in their box), not only where their
+    // objects are described.
+    bool placedAsPrinted_ = false;
+    bool placesStale_ = false;
+    QHash<QString, QRect> closedPlaces_;  // by lower-case name
 };
 
 }  // namespace orl::designer

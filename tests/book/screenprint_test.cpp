@@ -1,7 +1,6 @@
 // A photo book page on screen beside the page its preview prints, in themes
-// whose mats, grounds and caption colours differ: every slot filled with a
-// picture of the other shape than its own. (Themes with a background
-// picture are left out: the printed page does not carry the picture yet.)
+// whose mats, grounds, background pictures and caption colours differ:
+// every slot filled with a picture of the other shape than its own.
 
 #include "bookfixture.h"
 #include "designer/screenandprint.h"
@@ -43,6 +42,8 @@ TEST_F(BookScreenAndPrint, EachPageShowsWhatItPrints)
         {4, "B4", "Soft Cream", {1200, 800}, 3},  // an upright slot and two landscape ones
         {5, "A1", "Tuxedo", {800, 1200}, 1},
         {6, "D7", "Tuxedo", {800, 1200}, 9},
+        {7, "A1", "Pool", {1200, 800}, 1},     // a background picture
+        {8, "E4", "Tuxedo", {800, 1200}, 0},  // a frame that closes about its text
     };
     makeBook("Trip", "Tuxedo");
     for (const auto& c : cases) {
@@ -53,6 +54,7 @@ TEST_F(BookScreenAndPrint, EachPageShowsWhatItPrints)
     }
     open("Trip");
     screen->resize(1500, 950);
+    screen->show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
         clickTab(c.page);

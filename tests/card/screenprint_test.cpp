@@ -4,13 +4,18 @@
 
 #include "cardfixture.h"
 #include "designer/screenandprint.h"
+#include "designer/windowinput.h"
 
 #include "card/productoutput.h"
 #include "designer/layoutpage.h"
 #include "platform/tables/table.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace orl::card::test {
@@ -86,14 +91,51 @@ TEST_F(ProductScreenAndPrint, EachPageShowsWhatItPrints)
         d->saveit();
         previewPage({d->tables(), paths, services, d->engine(), kept}, d->description().product, layout, d.get());
         ASSERT_EQ(previewed.size(), 1u);
-        QStringList found =
+        const QStringList found =
             designer::test::differences(page, previewed.front(), dir.file(QString("%1.pdf").arg(c.project)));
-        // The printed message box takes the height of its text, the screen's
-        // keeps the description's: the page as a whole is not compared yet.
-        found.removeIf([](const QString& d) { return d.startsWith("the page differs"); });
         EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
         d->close();
     }
+}
+
+// The message rectangle closes about the lines the user types, as the
+// printed one closes about them, and the title above it moves with it.
+TEST_F(ProductScreenAndPrint, TheMessageRectangleClosesAboutWhatIsTyped)
+{
+    using namespace designer::test;
+    makeCard("Gus", "A1", "Black Speckle");
+    setRowField("ccard", "Gus", "headertext", "Happy Birthday Grandma!");
+    setRowField("ccard", "Gus", "messagetex", "");
+    markTheTheme("Black Speckle");
+    auto d = openCard("Gus");
+    d->resize(1500, 950);
+    const ProductLayout& layout = *d->description().product.find("A1");
+    designer::LayoutPage& page = d->landscapePages().page(layout.page);
+    QPlainTextEdit* message = page.textArea("message");
+    QFrame* rect = d->landscapePages().messageRect(layout.page);
+    ASSERT_TRUE(message && rect);
+    showForInput(message);
+    const int oneLine = rect->height();
+    const int titleTop = page.textArea("title")->y();
+
+    clickOn(message);
+    QWindow* window = d->windowHandle();
+    typeKeys(message, "See you at the lake");
+    QTest::keyClick(window, Qt::Key_Return);
+    typeKeys(message, "Saturday at noon");
+    QTest::keyClick(window, Qt::Key_Return);
+    typeKeys(message, "Love Ann");
+    EXPECT_EQ(message->toPlainText(), "See you at the lake\nSaturday at noon\nLove Ann");
+    EXPECT_GT(rect->height(), oneLine * 3 / 2);
+    EXPECT_LT(page.textArea("title")->y(), titleTop) << "the title rises with the rectangle's top edge";
+
+    clickOn(d->findChild<QWidget*>("outputButtons")->findChild<QPushButton*>("Command2"));
+    previewed.clear();
+    KeptPages kept(previewed);
+    previewPage({d->tables(), paths, services, d->engine(), kept}, d->description().product, layout, d.get());
+    ASSERT_EQ(previewed.size(), 1u);
+    const QStringList found = differences(page, previewed.front(), dir.file("Gus.pdf"));
+    EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
 }
 
 }  // namespace

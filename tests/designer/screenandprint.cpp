@@ -63,6 +63,22 @@ std::vector<QRectF> coveredByOthers(QWidget& page)
     return covered;
 }
 
+// The first and the last row of `area` that holds a pixel of the colour
+// `ink` (a text's lines); none: an empty range.
+std::pair<int, int> inkRows(const QImage& image, const QRect& area, QColor ink)
+{
+    int first = -1, last = -1;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (near(QColor(image.pixel(x, y)), ink, 40)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
 QString described(const report::LayoutObject& o)
 {
     return QStringLiteral("row %1 (%2)").arg(o.row).arg(o.expr.isEmpty() ? o.comment : o.expr);
@@ -122,6 +138,12 @@ QStringList differences(LayoutPage& screen, const report::Page& printed, const Q
 
     // The texts in the boxes.
     std::vector<QRectF> boxes;
+    struct Lines {
+        QString name;
+        QRect area;
+        QColor ink;
+    };
+    std::vector<Lines> lines;
     for (const report::SourceObject& source : screen.description().objects) {
         if (source.name.isEmpty())
             continue;
@@ -150,9 +172,20 @@ QStringList differences(LayoutPage& screen, const report::Page& printed, const Q
         if (QFontInfo(box->font()).family() != QFontInfo(print).family())
             found << QStringLiteral("%1: %2 on screen, %3 in print")
                          .arg(source.name, QFontInfo(box->font()).family(), QFontInfo(print).family());
+        // Where its lines stand in the box as it shows, clear of its frame.
+        const QRect shownBox = box->geometry().translated(box->parentWidget()->mapTo(&screen, QPoint(0, 0)));
+        lines.push_back({source.name, shownBox.adjusted(3, 3, -3, -3), text->object().pen});
     }
 
+    // A box's text cursor is no part of its lines.
+    std::vector<std::pair<QPlainTextEdit*, int>> cursors;
+    for (QPlainTextEdit* area : screen.findChildren<QPlainTextEdit*>()) {
+        cursors.emplace_back(area, area->cursorWidth());
+        area->setCursorWidth(0);
+    }
     const QImage onScreen = shownImage(screen);
+    for (const auto& [area, width] : cursors)
+        area->setCursorWidth(width);
     const QImage inPrint = printedImage(printed, pdf, onScreen.size());
     if (inPrint.isNull())
         return found << QStringLiteral("the printed page could not be read back");
@@ -164,6 +197,23 @@ QStringList differences(LayoutPage& screen, const report::Page& printed, const Q
         inPrint.save(name + QStringLiteral("-print.png"));
     }
     const auto pixelAt = [](const QImage& image, QPointF p) { return QColor(image.pixel(p.toPoint())); };
+
+    // The lines of each box's text stand where they print (a text set in the
+    // middle of its box, a box that closes about its text).
+    for (const Lines& text : lines) {
+        const auto [shownTop, shownBottom] = inkRows(onScreen, text.area, text.ink);
+        const auto [printTop, printBottom] = inkRows(inPrint, text.area, text.ink);
+        if (shownTop < 0 && printTop < 0)
+            continue;
+        const int tolerance = std::max(4, (printBottom - printTop) / 8);
+        if (std::abs(shownTop - printTop) > tolerance || std::abs(shownBottom - printBottom) > tolerance)
+            found << QStringLiteral("%1: lines from %2 to %3 on screen, from %4 to %5 in print")
+                         .arg(text.name)
+                         .arg(shownTop)
+                         .arg(shownBottom)
+                         .arg(printTop)
+                         .arg(printBottom);
+    }
 
     // Filled rectangles, where nothing printed after them lies over them.
     for (std::size_t i = 0; i < printed.items.size(); ++i) {

@@ -102,8 +102,10 @@ TEST(BookLayouts, PhotosLieOnMatsAndNothingCoversAnythingElse)
         bool background = false;
         for (const SourceObject& o : d.objects) {
             const QRect g = o.object.geometry;
-            if (o.object.kind == int(ObjectKind::Rectangle) && g.contains(QRect(QPoint(0, 0), kPage))) {
-                background = true;
+            // The ground: the background rectangle and the theme's picture over it.
+            const bool ground = o.object.kind == int(ObjectKind::Rectangle) || o.name == QLatin1String("groundpicture");
+            if (ground && g.contains(QRect(QPoint(0, 0), kPage))) {
+                background = background || o.object.kind == int(ObjectKind::Rectangle);
                 continue;
             }
             EXPECT_TRUE(safe.contains(g)) << o.object.expr.toStdString();

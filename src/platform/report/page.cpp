@@ -113,24 +113,58 @@ Hugging hugTexts(const Page& page, QPainter& painter, const PaintContext& contex
 
 }  // namespace
 
-void paintPage(const Page& page, QPainter& painter, const UnitScale& scale, PictureDrawer& pictures)
-{
+namespace {
+
+// What the painting of each item needs to know of the others: the one size
+// of each fit group, and the rectangles that close about their texts.
+struct PageMeasures {
     std::map<QString, double> groupSizes;
-    PaintContext context{scale, pictures, nullptr};
+    Hugging hugging;
+};
+
+void measure(const Page& page, QPainter& painter, PaintContext& context, PageMeasures& out)
+{
     for (const auto& item : page.items) {
         const auto* text = dynamic_cast<const TextItem*>(item.get());
         if (!text || text->object().fitGroup.isEmpty())
             continue;
         const double size = text->fittedSize(painter, context);
-        auto [entry, added] = groupSizes.emplace(text->object().fitGroup, size);
+        auto [entry, added] = out.groupSizes.emplace(text->object().fitGroup, size);
         if (!added)
             entry->second = std::min(entry->second, size);
     }
-    context.groupSizes = &groupSizes;
-    const Hugging hugging = hugTexts(page, painter, context);
-    context.hugging = &hugging;
+    context.groupSizes = &out.groupSizes;
+    out.hugging = hugTexts(page, painter, context);
+    context.hugging = &out.hugging;
+}
+
+}  // namespace
+
+void paintPage(const Page& page, QPainter& painter, const UnitScale& scale, PictureDrawer& pictures)
+{
+    PaintContext context{scale, pictures, nullptr};
+    PageMeasures measures;
+    measure(page, painter, context, measures);
     for (const auto& item : page.items)
         item->paint(painter, context);
+}
+
+PrintedPlaces printedPlaces(const Page& page, QPainter& painter, const UnitScale& scale)
+{
+    RasterPictureDrawer pictures;
+    PaintContext context{scale, pictures, nullptr};
+    PageMeasures measures;
+    measure(page, painter, context, measures);
+    PrintedPlaces out;
+    for (const auto& item : page.items)
+        if (const auto* text = dynamic_cast<const TextItem*>(item.get()))
+            if (const QRectF block = text->printedBlock(painter, context); !block.isEmpty())
+                out.textBlocks.emplace(item->object().row, block);
+    for (const auto& [item, box] : measures.hugging.boxes)
+        out.huggedBoxes.emplace(item->object().row, box);
+    for (const auto& [item, by] : measures.hugging.moved)
+        out.moved.emplace(item->object().row, by);
+    return out;
 }
 
 }  // namespace orl::report

@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QRectF>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -42,6 +44,16 @@ Page runLayout(const Layout& layout, const RunValues& values, ProblemLog& proble
 // Paints the page with its top-left corner at the painter's origin; the
 // scale maps units to the painter's pixels. The one painter of every target.
 void paintPage(const Page& page, QPainter& painter, const UnitScale& scale, PictureDrawer& pictures);
+
+// Where the print sets a page's texts and the rectangles that close about
+// them, by the objects' rows, in the painter's pixels: a screen that shows
+// texts in edit boxes of its own places them so.
+struct PrintedPlaces {
+    std::map<int, QRectF> textBlocks;   // the lines of each text that is not blank, before any move
+    std::map<int, QRectF> huggedBoxes;  // each closing rectangle; empty when it prints nothing
+    std::map<int, double> moved;        // how far down each heading standing on one moves
+};
+PrintedPlaces printedPlaces(const Page& page, QPainter& painter, const UnitScale& scale);
 
 // The page as a white image at `dotsPerInch`: the preview's page, and the
 // on-screen pages and thumbnails drawn from a layout.
