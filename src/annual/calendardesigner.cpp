@@ -2,6 +2,10 @@
 
 #include "annual/thumbnailpicker.h"
 #include "designer/captionbox.h"
+#include "designer/layoutlibrary.h"
+#include "designer/layoutpage.h"
+#include "designer/picturecopies.h"
+#include "platform/paths/paths.h"
 #include "platform/report/hinttexts.h"
 #include "platform/tables/compare.h"
 #include "platform/tables/session.h"
@@ -15,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +29,7 @@ namespace {
 
 constexpr int kCaptionLength = 120;
 constexpr int kProjectNameLength = 120;
+const QString kCaptionBox = QStringLiteral("caption");
 
 }  // namespace
 
@@ -173,6 +179,81 @@ bool CalendarDesigner::hasCurrentTheme()
 {
     const tables::Table* t = tables().find(themes::kThemeTable);
     return t && !t->eof() && !t->bof();
+}
+
+QStackedWidget* CalendarDesigner::layoutStack(const std::vector<LayoutCode>& codes, double pixelsPerInch,
+                                              const report::ScreenValues* values, QWidget* parent)
+{
+    pages_ = new QStackedWidget(parent);
+    pages_->setObjectName("Pageframe2");
+    for (const LayoutCode& code : codes) {
+        designer::LayoutPage::Options options;
+        options.pixelsPerInch = pixelsPerInch;
+        options.editableTexts = {kCaptionBox};
+        auto* page = new designer::LayoutPage(designer::layoutDescription(paths(), code.printedLayout), options, pages_);
+        page->setObjectName(QString("Page%1").arg(code.page));
+        page->setSource(&tables(), &paths());
+        page->setScreenValues(values);
+        connect(page, &designer::LayoutPage::slotClicked, this, [this](int slot) { clickSlot(slot); });
+        if (QLineEdit* box = page->textBox(kCaptionBox))
+            addCaptionBox(box);
+        pages_->addWidget(page);
+        layoutPages_.push_back(page);
+    }
+    pages_->setFixedSize(layoutPages_.front()->size());
+    return pages_;
+}
+
+designer::LayoutPage* CalendarDesigner::layoutPage(int page) const
+{
+    return page >= 1 && page <= int(layoutPages_.size()) ? layoutPages_[size_t(page - 1)] : nullptr;
+}
+
+int CalendarDesigner::shownLayoutPage() const { return pages_->currentIndex() + 1; }
+
+void CalendarDesigner::showLayout(const LayoutCode& code)
+{
+    pages_->setCurrentIndex(code.page - 1);
+    thumbnails_->mark(code.code);
+}
+
+void CalendarDesigner::showSlotPictures(const std::function<QString(int)>& storedPath, bool afresh)
+{
+    QStringList files;
+    for (designer::LayoutPage* page : layoutPages_)
+        for (designer::PictureSlot* slot : page->pictureSlots()) {
+            const QString stored = storedPath(slot->number());
+            const auto file = stored.isEmpty() ? std::optional<QString>() : paths().resolve(stored);
+            // Another file first, so the slot reads its own again.
+            if (afresh)
+                slot->setFile(QString());
+            slot->setFile(file.value_or(QString()));
+            if (file)
+                files << *file;
+        }
+    designer::prepareCopies(files);
+}
+
+void CalendarDesigner::showSlotHints(const std::function<bool(int)>& blank)
+{
+    for (designer::LayoutPage* page : layoutPages_)
+        for (designer::PictureSlot* slot : page->pictureSlots())
+            slot->setHintVisible(blank(slot->number()));
+}
+
+void CalendarDesigner::storeSlotPaths(tables::Table& row, int count) const
+{
+    for (int n = 1; n <= count; ++n)
+        if (!workingCopy().image(n).trimmed().isEmpty())
+            row.replace(QString("it_img%1").arg(n), workingCopy().image(n));
+}
+
+void CalendarDesigner::openSlotDialog(const LayoutCode* layout, int slot, const QString& target,
+                                      std::function<void()> saved)
+{
+    if (!layout || slot < 1 || slot > layout->slotCount())
+        return;
+    openPictureDialog(layout->slotDialogs[size_t(slot - 1)], target, std::move(saved));
 }
 
 void CalendarDesigner::addCaptionBox(QLineEdit* box)

@@ -15,10 +15,18 @@
 #include <vector>
 
 class QLineEdit;
+class QStackedWidget;
 class QTabWidget;
 
 namespace orl::designer {
+class LayoutPage;
 class ThumbnailPicker;
+}
+namespace orl::report {
+class ScreenValues;
+}
+namespace orl::tables {
+class Table;
 }
 namespace orl::themes {
 class ThemePanel;
@@ -31,6 +39,12 @@ class CalendarDesigner : public designer::DesignerScreen {
 public:
     // A click on a layout thumbnail.
     virtual void pickLayout(const QString& code) = 0;
+    // A click on slot `slot` (from 1) of the layout page shown.
+    virtual void clickSlot(int slot) = 0;
+
+    // Layout page `page` (from 1), and the one shown.
+    designer::LayoutPage* layoutPage(int page) const;
+    int shownLayoutPage() const;
 
 protected:
     CalendarDesigner(const ui::Context& context, QVariantList values, designer::PageTable pageTable,
@@ -87,6 +101,28 @@ protected:
 
     bool hasCurrentTheme();
 
+    // The layout pages "Pageframe2", one per code in page order, each drawn
+    // at `pixelsPerInch` from its printed layout's description over the
+    // designer's tables and `values`; a slot's click goes to clickSlot and
+    // the caption box edits `mycaption`.
+    QStackedWidget* layoutStack(const std::vector<LayoutCode>& codes, double pixelsPerInch,
+                                const report::ScreenValues* values, QWidget* parent);
+    const std::vector<designer::LayoutPage*>& layoutPages() const { return layoutPages_; }
+    // Brings up the page of `code` and marks its thumbnail.
+    void showLayout(const LayoutCode& code);
+    // Every slot of every page shows the picture file of the stored path
+    // `storedPath(slot)` (blank or not found: none), read from its file
+    // again when `afresh`; the scaled copies are made in one go.
+    void showSlotPictures(const std::function<QString(int slot)>& storedPath, bool afresh);
+    // The hint of each slot of every page, shown when `blank(slot)`.
+    void showSlotHints(const std::function<bool(int slot)>& blank);
+    // The picture paths of slots 1 to `count` into the row's `it_img<N>`,
+    // each only when one is held: a stored path is never blanked.
+    void storeSlotPaths(tables::Table& row, int count) const;
+    // Slot `slot` of `layout` opens its dialog on `target`; `saved` runs once
+    // a picture was saved there. A slot the layout lacks opens nothing.
+    void openSlotDialog(const LayoutCode* layout, int slot, const QString& target, std::function<void()> saved);
+
     // The caption box of one layout page; all of them edit `mycaption`.
     void addCaptionBox(QLineEdit* box);
     void showCaption();
@@ -106,6 +142,8 @@ private:
     QTabWidget* side_ = nullptr;
     designer::ThumbnailPicker* thumbnails_ = nullptr;
     themes::ThemePanel* themePanel_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    std::vector<designer::LayoutPage*> layoutPages_;
     std::vector<QLineEdit*> captions_;
     bool started_ = false;
 };

@@ -44,22 +44,11 @@ namespace {
 constexpr double kPixelsPerInch = 110;
 constexpr int kSampleDays = 30;
 constexpr int kSlots = 3;
-const QString kCaptionBox = QStringLiteral("caption");
 const QString kMonthHeading = QStringLiteral("TRIM(SCREEN.pickedmonth)+\" \"+TRIM(STR(SCREEN.startyear))");
 const char* const kTabCaptions[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 QString fieldOf(int slot) { return QString("it_img%1").arg(slot); }
-
-// 1..12 for a stored English month name, 0 for any other text.
-int monthNumberOf(const QString& name)
-{
-    const QStringList& names = tables::englishMonthNames();
-    for (int m = 0; m < names.size(); ++m)
-        if (names.at(m).compare(name.trimmed(), Qt::CaseInsensitive) == 0)
-            return m + 1;
-    return 0;
-}
 
 }  // namespace
 
@@ -166,22 +155,10 @@ void cdcase::buildControls()
 
 QWidget* cdcase::buildPages()
 {
-    pages_ = new QStackedWidget(this);
-    pages_->setObjectName("Pageframe2");
-    for (const LayoutCode& code : cdcaseLayouts()) {
-        designer::LayoutPage::Options options;
-        options.pixelsPerInch = kPixelsPerInch;
-        options.editableTexts = {kCaptionBox};
-        auto* page = new designer::LayoutPage(designer::layoutDescription(paths(), code.printedLayout), options, pages_);
-        page->setObjectName(QString("Page%1").arg(code.page));
-        page->setSource(&tables(), &paths());
-        page->setScreenValues(&shownMonth_);
-        connect(page, &designer::LayoutPage::slotClicked, this, [this](int slot) { clickSlot(slot); });
+    QStackedWidget* pages = layoutStack(cdcaseLayouts(), kPixelsPerInch, &shownMonth_, this);
+    for (designer::LayoutPage* page : layoutPages()) {
         for (designer::PictureSlot* slot : page->pictureSlots())
             slot->setNames(QString("Image%1").arg(slot->number()), QString("imagetext%1").arg(slot->number()));
-        if (QLineEdit* box = page->textBox(kCaptionBox))
-            addCaptionBox(box);
-
         PageParts parts;
         parts.page = page;
         std::vector<PlacedLabel> labels{{kMonthHeading, "Labelm", QString()}};
@@ -194,19 +171,10 @@ QWidget* cdcase::buildPages()
             day->setToolTip("Day-number colour");
             connect(day, &ui::ClickableLabel::clicked, this, &cdcase::pickDayColour);
         }
-        pages_->addWidget(page);
         parts_.push_back(parts);
     }
-    pages_->setFixedSize(parts_.front().page->size());
-    return pages_;
+    return pages;
 }
-
-designer::LayoutPage* cdcase::layoutPage(int page) const
-{
-    return page >= 1 && page <= int(parts_.size()) ? parts_[size_t(page - 1)].page : nullptr;
-}
-
-int cdcase::shownLayoutPage() const { return pages_->currentIndex() + 1; }
 
 const std::vector<ui::ClickableLabel*>& cdcase::dayLabels(int page) const { return parts_.at(size_t(page - 1)).days; }
 
@@ -247,9 +215,7 @@ void cdcase::savepics()
     guarded([&] {
         tables::Table& r = row();
         const designer::WorkingCopy& copy = workingCopy();
-        for (int n = 1; n <= kSlots; ++n)
-            if (!copy.image(n).trimmed().isEmpty())
-                r.replace(fieldOf(n), copy.image(n));
+        storeSlotPaths(r, kSlots);
         r.replace("it_style", copy.stylepick);
         r.replace("it_theme", copy.pageTheme(r.integer("it_month")));
         r.replace("it_caption", copy.mycaption);
@@ -274,26 +240,13 @@ void cdcase::loadpics()
 
 void cdcase::loadonlypics()
 {
-    QStringList files;
-    for (const PageParts& parts : parts_)
-        for (designer::PictureSlot* slot : parts.page->pictureSlots()) {
-            const QString stored = workingCopy().image(slot->number()).trimmed();
-            const auto file = stored.isEmpty() ? std::optional<QString>() : paths().resolve(stored);
-            // Another file first, so the slot reads its own afresh.
-            slot->setFile(QString());
-            slot->setFile(file.value_or(QString()));
-            if (file)
-                files << *file;
-        }
-    designer::prepareCopies(files);
+    showSlotPictures([this](int slot) { return workingCopy().image(slot).trimmed(); }, true);
 }
 
 void cdcase::selectphototext()
 {
     const bool onRow = pageRows().hasCurrent();
-    for (const PageParts& parts : parts_)
-        for (designer::PictureSlot* slot : parts.page->pictureSlots())
-            slot->setHintVisible(!onRow || row().trimmed(fieldOf(slot->number())).isEmpty());
+    showSlotHints([this, onRow](int slot) { return !onRow || row().trimmed(fieldOf(slot)).isEmpty(); });
 }
 
 void cdcase::displayappropriatemonth()
@@ -301,9 +254,8 @@ void cdcase::displayappropriatemonth()
     const LayoutCode* code = findLayout(cdcaseLayouts(), workingCopy().stylepick.left(2));
     if (!code)
         return;
-    pages_->setCurrentIndex(code->page - 1);
+    showLayout(*code);
     dayNote_->setVisible(code->page == 1);
-    thumbnails().mark(code->code);
 }
 
 void cdcase::savetheme()
@@ -417,14 +369,11 @@ void cdcase::pickLayout(const QString& code)
 
 void cdcase::clickSlot(int slot)
 {
-    const LayoutCode* code = findLayout(cdcaseLayouts(), workingCopy().stylepick.left(2));
-    if (!code || slot < 1 || slot > code->slotCount())
-        return;
     const QString target = cdcaseSlotTarget(calname(), smonth_, slot);
     // The path is kept only once the dialog has written a picture under it;
     // the row takes it when the designer is active again.
-    openPictureDialog(code->slotDialogs[size_t(slot - 1)], target,
-                      [this, slot, target] { workingCopy().setImage(slot, target); });
+    openSlotDialog(findLayout(cdcaseLayouts(), workingCopy().stylepick.left(2)), slot, target,
+                   [this, slot, target] { workingCopy().setImage(slot, target); });
 }
 
 void cdcase::save()
@@ -464,7 +413,7 @@ void cdcase::editStartMonth()
     int month = 0;
     int year = 0;
     if (pageRows().hasCurrent()) {
-        month = monthNumberOf(row().trimmed("it_stmonth"));
+        month = calendar::monthNumberOfEnglishName(row().trimmed("it_stmonth"));
         year = row().integer("it_styear");
     }
     openNeighbour(openers().startDate, {calname(), month, year});

@@ -56,7 +56,7 @@ public:
 
     // What the controls do, public so a test runs them as the user would.
     void pickLayout(const QString& code) override;
-    void clickSlot(int slot);
+    void clickSlot(int slot) override;
     void save();
     void previewCalendar();
     void orderCalendar();
@@ -73,8 +73,6 @@ public:
     QString monthTheme(int month) const { return workingCopy().pageTheme(month); }
     int startyear() const { return startyear_; }
 
-    designer::LayoutPage* layoutPage(int page) const;
-    int shownLayoutPage() const;
     // The day labels 1..30 and the month label of layout page `page`.
     const std::vector<ui::ClickableLabel*>& dayLabels(int page) const;
     ui::ClickableLabel* monthLabel(int page) const;
@@ -114,7 +112,6 @@ private:
     QTabBar* monthTabs_ = nullptr;
     QLabel* dayNote_ = nullptr;
     CdDatesPage* datesPage_ = nullptr;
-    QStackedWidget* pages_ = nullptr;
     std::vector<PageParts> parts_;
     // What the pages print of the shown month (SCREEN values).
     calendar::MonthContext shownMonth_;

@@ -33,7 +33,6 @@ constexpr double kPixelsPerInch = 44;
 // The sample shows the days 1 to 14 of January, February and March.
 constexpr int kSampleDays = 14;
 constexpr int kSheetShadow = 12;
-const QString kCaptionBox = QStringLiteral("caption");
 
 QString imageField(int slot) { return QString("it_img%1").arg(slot); }
 
@@ -143,24 +142,8 @@ QWidget* picalendarannual::buildPreview()
     sheet->setScaledContents(true);
     if (const auto file = paths().resolve("images\\borderannual.jpg"))
         sheet->setPixmap(QPixmap(*file));
-    pages_ = new QStackedWidget(preview);
-    pages_->setObjectName("Pageframe2");
-    for (const LayoutCode& code : annualLayouts()) {
-        designer::LayoutPage::Options options;
-        options.pixelsPerInch = kPixelsPerInch;
-        options.editableTexts = {kCaptionBox};
-        auto* page = new designer::LayoutPage(designer::layoutDescription(paths(), code.printedLayout), options, pages_);
-        page->setObjectName(QString("Page%1").arg(code.page));
-        page->setSource(&tables(), &paths());
-        page->setScreenValues(&year_);
-        connect(page, &designer::LayoutPage::slotClicked, this, [this](int slot) { clickSlot(slot); });
-        if (QLineEdit* box = page->textBox(kCaptionBox))
-            addCaptionBox(box);
-        pages_->addWidget(page);
-        layoutPages_.push_back(page);
-    }
-    const QSize page = layoutPages_.front()->size();
-    pages_->setFixedSize(page);
+    layoutStack(annualLayouts(), kPixelsPerInch, &year_, preview);
+    const QSize page = layoutPages().front()->size();
 
     // The date sample lies where the page prints the first days of its first three months.
     std::vector<PlacedLabel> days;
@@ -168,7 +151,7 @@ QWidget* picalendarannual::buildPreview()
         for (int day = 1; day <= kSampleDays; ++day)
             days.push_back({QString("SCREEN.%1[%2]").arg(grid).arg(day), QString("Label%1").arg(first + day - 1),
                             QString::number(day)});
-    dayNumbers_ = placeLabels(layoutPages_.front()->description(), kPixelsPerInch, preview, days);
+    dayNumbers_ = placeLabels(layoutPages().front()->description(), kPixelsPerInch, preview, days);
     for (ui::ClickableLabel* label : dayNumbers_) {
         label->setToolTip("Day-number colour");
         label->raise();
@@ -178,13 +161,6 @@ QWidget* picalendarannual::buildPreview()
     sheet->setGeometry(QRect(QPoint(0, 0), preview->size()));
     return preview;
 }
-
-designer::LayoutPage* picalendarannual::layoutPage(int page) const
-{
-    return page >= 1 && page <= int(layoutPages_.size()) ? layoutPages_[size_t(page - 1)] : nullptr;
-}
-
-int picalendarannual::shownLayoutPage() const { return pages_->currentIndex() + 1; }
 
 void picalendarannual::showYear()
 {
@@ -196,7 +172,7 @@ void picalendarannual::showYear()
         dayNumbers_[i]->setText(day > 0 ? QString::number(day) : QString());
     }
     yearBox_->setText(startyear_ > 0 ? QString::number(startyear_) : QString());
-    for (designer::LayoutPage* page : layoutPages_)
+    for (designer::LayoutPage* page : layoutPages())
         page->redraw();
 }
 
@@ -222,10 +198,8 @@ void picalendarannual::saveit()
             return;
         tables::Table& r = row();
         const designer::WorkingCopy& copy = workingCopy();
-        // A slot's stored path is never blanked; the imprint's is written as it stands.
-        for (int n = 1; n <= designer::kMaxSlots; ++n)
-            if (!copy.image(n).trimmed().isEmpty())
-                r.replace(imageField(n), copy.image(n));
+        // The imprint's path is written as it stands, blank included.
+        storeSlotPaths(r, designer::kMaxSlots);
         r.replace("it_theme", copy.pageTheme(0));
         r.replace("it_caption", copy.mycaption);
         r.replace("it_style", copy.stylepick);
@@ -236,23 +210,14 @@ void picalendarannual::saveit()
 void picalendarannual::loadpics()
 {
     const tables::Table& r = row();
-    QStringList files;
-    for (designer::LayoutPage* page : layoutPages_)
-        for (designer::PictureSlot* slot : page->pictureSlots()) {
-            const QString stored = r.trimmed(imageField(slot->number()));
-            const auto file = stored.isEmpty() ? std::optional<QString>() : paths().resolve(stored);
-            slot->setFile(file.value_or(QString()));
-            if (file)
-                files << *file;
-        }
-    designer::prepareCopies(files);
+    showSlotPictures([&r](int slot) { return r.trimmed(imageField(slot)); }, false);
     imprintPanel_->showImprintPicture();
 }
 
 void picalendarannual::loaddummypics()
 {
     const auto placeholder = paths().resolve("PleaseWait.jpg");
-    for (designer::LayoutPage* page : layoutPages_)
+    for (designer::LayoutPage* page : layoutPages())
         for (designer::PictureSlot* slot : page->pictureSlots())
             slot->setFile(placeholder.value_or(QString()));
 }
@@ -268,18 +233,14 @@ void picalendarannual::swami()
 void picalendarannual::selectphototext()
 {
     const tables::Table& r = row();
-    for (designer::LayoutPage* page : layoutPages_)
-        for (designer::PictureSlot* slot : page->pictureSlots())
-            slot->setHintVisible(r.trimmed(imageField(slot->number())).isEmpty());
+    showSlotHints([&r](int slot) { return r.trimmed(imageField(slot)).isEmpty(); });
 }
 
 void picalendarannual::displayappropriatemonth()
 {
     const LayoutCode* code = findLayout(annualLayouts(), workingCopy().stylepick);
-    if (!code)
-        return;
-    pages_->setCurrentIndex(code->page - 1);
-    thumbnails().mark(code->code);
+    if (code)
+        showLayout(*code);
 }
 
 void picalendarannual::designitpage1()
@@ -290,8 +251,8 @@ void picalendarannual::designitpage1()
     const tables::Table& theme = tables().table(themes::kThemeTable);
     const preview::SampleLook look = preview::sampleLookOf(theme);
     styleLabels(dayNumbers_, look.dayNumbers.color, look.dayNumbers.font);
-    for (size_t i = 0; i < layoutPages_.size(); ++i)
-        designer::drawInTheme(*layoutPages_[i], reports::annualRuleSet(), &theme);
+    for (designer::LayoutPage* page : layoutPages())
+        designer::drawInTheme(*page, reports::annualRuleSet(), &theme);
 }
 
 void picalendarannual::designitpage(int number)
@@ -334,12 +295,9 @@ void picalendarannual::pickLayout(const QString& code)
 
 void picalendarannual::clickSlot(int slot)
 {
-    const LayoutCode* code = findLayout(annualLayouts(), workingCopy().stylepick);
-    if (!code || slot < 1 || slot > code->slotCount())
-        return;
     const QString target = annualSlotTarget(calname(), slot);
     // The path is kept only once the dialog has written a picture under it.
-    openPictureDialog(code->slotDialogs[size_t(slot - 1)], target, [this, slot, target] {
+    openSlotDialog(findLayout(annualLayouts(), workingCopy().stylepick), slot, target, [this, slot, target] {
         workingCopy().setImage(slot, target);
         saveit();
         selectphototext();

@@ -49,7 +49,7 @@ public:
 
     // What the controls do, public so a test runs them as the user would.
     void pickLayout(const QString& code) override;
-    void clickSlot(int slot);
+    void clickSlot(int slot) override;
     void save();
     void editYear();
     void printCalendar();
@@ -64,9 +64,6 @@ public:
     QString ximagelocation(int slot) const { return workingCopy().image(slot); }
     QString xcoimagelocation() const { return workingCopy().imprintPicture; }
 
-    // Layout page `page` (1..10) of the preview, and the one shown.
-    designer::LayoutPage* layoutPage(int page) const;
-    int shownLayoutPage() const;
     // The date sample's 42 day numbers.
     const std::vector<ui::ClickableLabel*>& dayNumbers() const { return dayNumbers_; }
 
@@ -99,8 +96,6 @@ private:
 
     QLineEdit* yearBox_ = nullptr;
     themes::ImprintPanel* imprintPanel_ = nullptr;
-    QStackedWidget* pages_ = nullptr;
-    std::vector<designer::LayoutPage*> layoutPages_;
     std::vector<ui::ClickableLabel*> dayNumbers_;
     // The year the drawn pages print.
     // What the page prints of its year: the year, and the project's real

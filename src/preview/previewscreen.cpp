@@ -1,6 +1,7 @@
 #include "preview/previewscreen.h"
 
 #include "calendar/hosttables.h"
+#include "calendar/routines.h"
 #include "platform/paths/paths.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/tables/compare.h"
@@ -8,6 +9,9 @@
 #include "platform/tables/table.h"
 #include "platform/ui/services.h"
 #include "shell/basecontrols.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 namespace orl::preview {
 
@@ -165,6 +169,26 @@ QPushButton* PreviewScreen::closeButton()
     button->setObjectName("closeButton");
     connect(button, &QPushButton::clicked, this, [this] { done(0); });
     return button;
+}
+
+void PreviewScreen::loadTwelveMonths()
+{
+    calendar::loaddaysannual(month_);
+    month_.startmonth = 12;
+}
+
+void PreviewScreen::arrangeButtonRow(QLabel* heading, const std::vector<QPushButton*>& buttons)
+{
+    QPushButton* close = closeButton();
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    row->addStretch();
+    row->addWidget(close);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(heading);
+    page->addSpacing(12);
+    page->addLayout(row);
 }
 
 }  // namespace orl::preview

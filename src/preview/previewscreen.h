@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -60,6 +61,10 @@ protected:
     // layout that is missing or cannot be rewritten ends the run.
     void restyle(const QString& layout, const reports::RuleSet& rules);
 
+    // The grids of the year for a layout of its twelve months (the annual
+    // page, the rear cover's small calendar).
+    void loadTwelveMonths();
+
     // One run of the layout, to the preview window; waits until it closes.
     void previewLayout(const QString& layout);
     // A writer without passwords that opens each finished file in the PDF
@@ -92,6 +97,9 @@ protected:
     QPushButton* actionButton(const QString& name, const QString& caption, const QString& tip,
                               std::function<void()> work);
     QPushButton* closeButton();
+    // The screen of one row of buttons: `heading`, and under it `buttons`
+    // with "Close" at the right.
+    void arrangeButtonRow(QLabel* heading, const std::vector<QPushButton*>& buttons);
 
 private:
     // The one-row tables every layout reads, on their row, with `days`

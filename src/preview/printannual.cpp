@@ -8,10 +8,8 @@
 #include "preview/pagenames.h"
 #include "reports/datecolorpdf.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace orl::preview {
 
@@ -31,16 +29,7 @@ void printannual::buildControls()
 {
     QLabel* title = headingLabel("  Preview Annual Calendar  ");
     QPushButton* print = actionButton("printButton", "Print / Create PDF", "Preview PDF", [this] { printCalendar(); });
-    QPushButton* close = closeButton();
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(print);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(title);
-    page->addSpacing(12);
-    page->addLayout(buttons);
+    arrangeButtonRow(title, {print});
 }
 
 void printannual::open()
@@ -67,9 +56,8 @@ void printannual::open()
 
 void printannual::printCalendar()
 {
+    loadTwelveMonths();
     calendar::MonthContext& m = month();
-    calendar::loaddaysannual(m);
-    m.startmonth = 12;
     const QString layout = annualLayout(values().get("stylepick").toString());
     if (layout.isEmpty())
         return;

@@ -1,15 +1,12 @@
 #include "preview/printannual2.h"
 
 #include "calendar/hosttables.h"
-#include "calendar/routines.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/tables/table.h"
 #include "preview/pagenames.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace orl::preview {
 
@@ -35,17 +32,7 @@ void printannual2::buildControls()
     QPushButton* preview = actionButton("previewButton", "Preview / Print", "Preview / Print",
                                         [this] { previewBackCover(); });
     QPushButton* pdf = actionButton("pdfButton", "Create PDF", "Create PDF", [this] { createPdf(); });
-    QPushButton* close = closeButton();
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(preview);
-    buttons->addWidget(pdf);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(title);
-    page->addSpacing(12);
-    page->addLayout(buttons);
+    arrangeButtonRow(title, {preview, pdf});
 }
 
 void printannual2::open()
@@ -67,9 +54,7 @@ QString printannual2::prepareDesign()
     const BackCoverDesign design = backCoverDesign(rearCover.text("backtemp"));
     const QString layout = backCoverLayout(design);
     if (design == BackCoverDesign::SmallCalendar) {
-        calendar::MonthContext& m = month();
-        calendar::loaddaysannual(m);
-        m.startmonth = 12;
+        loadTwelveMonths();
         makeThemeCurrent(rearCover.text("wl_theme"));
         restyle(layout, reports::annualRuleSet());
     }
