@@ -78,6 +78,25 @@ ThemePanel::ThemePanel(Designer designer, ThemePanelHost& host, ThemeLinks links
         return {};
     };
 
+    // Built top to bottom, so the keyboard visits the controls in the order
+    // they show, and the list does not take the focus before the user does.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(colourFilter());
+    layout->addWidget(categoryFilter());
+    layout->addWidget(themeList(), 1);
+    layout->addWidget(buttons());
+    layout->addWidget(moreThemesLink());
+
+    reread();
+}
+
+ThemePanel::~ThemePanel() = default;
+
+void ThemePanel::setEditorRunner(EditorRunner runner) { runner_ = std::move(runner); }
+
+QWidget* ThemePanel::themeList()
+{
     list_ = new QListWidget(this);
     list_->setObjectName("List1");
     list_->installEventFilter(this);
@@ -88,7 +107,11 @@ ThemePanel::ThemePanel(Designer designer, ThemePanelHost& host, ThemeLinks links
         if (!rereading_ && QApplication::mouseButtons() == Qt::NoButton)
             listClick();
     });
+    return list_;
+}
 
+QWidget* ThemePanel::moreThemesLink()
+{
     auto* link = new ui::ClickableLabel("More Themes Available Online", this);
     link->setObjectName("Label40");
     QFont f = link->font();
@@ -96,21 +119,8 @@ ThemePanel::ThemePanel(Designer designer, ThemePanelHost& host, ThemeLinks links
     link->setFont(f);
     link->setStyleSheet("color: #0645ad;");
     connect(link, &ui::ClickableLabel::clicked, this, &ThemePanel::openMoreThemes);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(colourFilter());
-    layout->addWidget(categoryFilter());
-    layout->addWidget(list_, 1);
-    layout->addWidget(buttons());
-    layout->addWidget(link);
-
-    reread();
+    return link;
 }
-
-ThemePanel::~ThemePanel() = default;
-
-void ThemePanel::setEditorRunner(EditorRunner runner) { runner_ = std::move(runner); }
 
 QWidget* ThemePanel::colourFilter()
 {
@@ -294,8 +304,10 @@ void ThemePanel::listClick()
 
 void ThemePanel::listLostFocus()
 {
-    if (hasCurrentTheme())
-        host_.setThemeName(themes()->trimmed("themename"));
+    // The theme the user sees highlighted, even when the designer has moved
+    // its theme row since (a page drawn in its own theme).
+    if (const QListWidgetItem* item = list_->currentItem(); item && item->isSelected())
+        host_.setThemeName(item->text());
 }
 
 bool ThemePanel::eventFilter(QObject* watched, QEvent* e)
@@ -338,8 +350,30 @@ void ThemePanel::apply()
         applied = true;
     });
     highlightCurrent();
-    if (applied)
-        host_.designer().services().notice(QStringLiteral("Theme applied."));
+    if (!applied)
+        return;
+    showApplied(name);
+    host_.designer().services().notice(QStringLiteral("Theme applied."));
+}
+
+void ThemePanel::showApplied(const QString& name)
+{
+    // The list click drew the theme clicked; a colour choice or the editor
+    // may have shown another since. The page shows what it now prints in.
+    if (traits_.designer != Designer::Book) {
+        repaintDesigner();
+        return;
+    }
+    // The book's Apply leaves the theme table where it stands.
+    guarded([&] {
+        tables::Table* t = themes();
+        if (!t)
+            return;
+        const tables::Table::Mark shown = t->mark();
+        if (findTheme(*t, name))
+            repaintDesigner();
+        t->restore(shown);
+    });
 }
 
 void ThemePanel::applyAll()

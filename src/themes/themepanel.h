@@ -64,6 +64,7 @@ private:
     tables::Table* productRows() const;
     bool hasCurrentTheme() const;
     void repaintDesigner();
+    void showApplied(const QString& name);
     void highlightCurrent();
     QString runEditor(int themeRecord);
     void afterEdit();
@@ -71,6 +72,8 @@ private:
     void guarded(const std::function<void()>& work);
 
     QWidget* colourFilter();
+    QWidget* themeList();
+    QWidget* moreThemesLink();
     QWidget* categoryFilter();
     QWidget* buttons();
 

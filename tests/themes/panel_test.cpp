@@ -1,5 +1,7 @@
 #include "themefixture.h"
 
+#include "support/realinput.h"
+
 #include "platform/ui/clickablelabel.h"
 #include "themes/previewparts.h"
 #include "themes/templateselector.h"
@@ -9,7 +11,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -18,6 +19,8 @@
 
 namespace orl::themes::test {
 namespace {
+
+namespace real = orl::test::real;
 
 // A designer as the panel sees it: its values, and the routines it ran.
 class TestHost : public ThemePanelHost {
@@ -31,10 +34,10 @@ public:
     int shownPage() const override { return page; }
     void setPageTheme(int p, const QString& name) override { pageThemes[p] = name; }
     QString firstPicturePath() const override { return picture; }
-    void designitpage(int number) override { calls << QString("designitpage%1").arg(number); }
+    void designitpage(int number) override { drawn(QString("designitpage%1").arg(number)); }
     void displayappropriatemonth() override { calls << "displayappropriatemonth"; }
-    void designleft() override { calls << "designleft"; }
-    void designright() override { calls << "designright"; }
+    void designleft() override { drawn("designleft"); }
+    void designright() override { drawn("designright"); }
     void loadpics() override { calls << "loadpics"; }
 
     QString themename;
@@ -42,8 +45,16 @@ public:
     std::map<int, QString> pageThemes;
     QString picture = QStringLiteral("projectimages\\Garden_01Image01.jpg");
     QStringList calls;
+    QString drawnIn;  // the theme current as a page was drawn last
 
 private:
+    void drawn(const QString& routine)
+    {
+        calls << routine;
+        const tables::Table* t = designer_.tables().find(kThemeTable);
+        drawnIn = t && !t->eof() ? t->trimmed("themename") : QString();
+    }
+
     ui::Screen& designer_;
 };
 
@@ -111,7 +122,8 @@ protected:
                 return editorScript();
             return QString();
         });
-        panel->show();
+        panel->resize(420, 760);
+        EXPECT_TRUE(real::showForInput(panel.get()));
         return panel;
     }
 
@@ -134,15 +146,43 @@ protected:
         const auto items = list->findItems(name, Qt::MatchExactly);
         ASSERT_FALSE(items.isEmpty()) << name.toStdString();
         list->scrollToItem(items.first());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
-        QFocusEvent out(QEvent::FocusOut);
-        QApplication::sendEvent(list, &out);
+        ASSERT_TRUE(real::click(list->viewport(), list->visualItemRect(items.first()).center()));
+    }
+    // Tab takes the keyboard focus from the list to the next control.
+    void leaveList(ThemePanel& panel)
+    {
+        auto* list = panel.findChild<QListWidget*>("List1");
+        ASSERT_TRUE(list->hasFocus());
+        ASSERT_TRUE(real::pressKey(list, Qt::Key_Tab));
+        ASSERT_FALSE(list->hasFocus());
     }
     void clickButton(ThemePanel& panel, const QString& name)
     {
         auto* b = panel.findChild<QAbstractButton*>(name);
         ASSERT_NE(b, nullptr) << name.toStdString();
-        b->click();
+        ASSERT_TRUE(real::click(b));
+    }
+    void clickSquare(ThemePanel& panel, const QString& name)
+    {
+        auto* square = panel.findChild<ColourBox*>(name);
+        ASSERT_NE(square, nullptr) << name.toStdString();
+        ASSERT_TRUE(real::click(square));
+    }
+    // Opens the category list and clicks the entry in its pop-up.
+    void chooseCategory(ThemePanel& panel, const QString& entry)
+    {
+        auto* category = panel.findChild<QComboBox*>("Combo1");
+        ASSERT_TRUE(real::takesInput(&panel));
+        // The press opens the pop-up, which takes the release.
+        QTest::mouseClick(panel.window()->windowHandle(), Qt::LeftButton, {},
+                          category->mapTo(panel.window(), category->rect().center()));
+        QAbstractItemView* view = category->view();
+        ASSERT_TRUE(real::waitUntil([view] { return view->isVisible() && real::takesInput(view->window()); }));
+        const QModelIndex index = category->model()->index(category->findText(entry), 0);
+        ASSERT_TRUE(index.isValid()) << entry.toStdString();
+        view->scrollTo(index);
+        ASSERT_TRUE(real::click(view->viewport(), view->visualRect(index).center()));
+        ASSERT_TRUE(real::waitUntil([view] { return !view->isVisible(); }));
     }
     // The project's stored theme names of a product table, by page.
     std::map<int, QString> storedThemes(const DesignerCase& c, const QString& project = kProject)
@@ -194,8 +234,7 @@ TEST_F(PanelTest, ColourAndCategoryFiltersReplaceEachOther)
     host.calls.clear();
     auto* category = panel->findChild<QComboBox*>("Combo1");
     ASSERT_EQ(category->count(), 14);
-    category->setCurrentIndex(category->findText("Plaid"));
-    emit category->activated(category->currentIndex());
+    chooseCategory(*panel, "Plaid");
     EXPECT_EQ(listed(*panel), QStringList({"Plaid Lavendar"})) << "the colour filter is gone";
     EXPECT_EQ(themes().trimmed("themename"), "Birthday Balloons") << "the current theme is not moved";
     EXPECT_EQ(highlighted(*panel), "<none>");
@@ -205,12 +244,10 @@ TEST_F(PanelTest, ColourAndCategoryFiltersReplaceEachOther)
     EXPECT_EQ(listed(*panel), QStringList({"Black Speckle", "Stripe Black", "Tuxedo"}));
 
     // A square filters like its option, and the group keeps its choice.
-    auto* red = panel->findChild<ColourBox*>("colourSquare3");
-    QTest::mouseClick(red, Qt::LeftButton, {}, red->rect().center());
+    clickSquare(*panel, "colourSquare3");
     EXPECT_EQ(listed(*panel), QStringList({"Brick", "Candy Cane"}));
     EXPECT_TRUE(panel->findChild<QRadioButton*>("Option8")->isChecked());
-    auto* all = panel->findChild<ColourBox*>("colourSquare18");
-    QTest::mouseClick(all, Qt::LeftButton, {}, all->rect().center());
+    clickSquare(*panel, "colourSquare18");
     EXPECT_EQ(listed(*panel).size(), 28);
     EXPECT_EQ(panel->findChild<ColourBox*>("colourSquare19"), nullptr);
 }
@@ -256,6 +293,7 @@ TEST_F(PanelTest, AListClickRepaintsEachDesignerItsOwnWay)
         // Golf is already highlighted after the first round: a click on the
         // highlighted theme repaints as well.
         pickInList(*panel, "Golf");
+        leaveList(*panel);
         EXPECT_EQ(themes().trimmed("themename"), "Golf");
         EXPECT_EQ(host.themename, "Golf") << "taken when the list loses the focus";
         EXPECT_EQ(host.calls, c.calls);
@@ -268,9 +306,9 @@ TEST_F(PanelTest, ArrowKeysInTheListShowTheThemeAsAClickDoes)
     goToTheme("Golf");
     auto panel = openPanel(Designer::Annual);
     auto* list = panel->findChild<QListWidget*>("List1");
-    list->setFocus();
+    pickInList(*panel, "Golf");
     host.calls.clear();
-    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_TRUE(real::pressKey(list, Qt::Key_Down));
     EXPECT_EQ(themes().trimmed("themename"), "Grass");
     EXPECT_EQ(host.calls, QStringList({"designitpage1"}));
 }
@@ -309,6 +347,60 @@ TEST_F(PanelTest, ApplyWritesTheShownPagesRowAndMakesTheThemeCurrent)
             EXPECT_EQ(highlighted(*panel), "Pool");
         }
         designerTables().close(d.table);
+    }
+}
+
+TEST_F(PanelTest, ApplyDrawsThePageInTheThemeItStoredThoughAnotherWasShownSince)
+{
+    // Two roads on which the page comes to show another theme than the one
+    // the list gave the designer: a colour choice (its first theme shows),
+    // and the editor stepping on (where it ended shows). The card's and the
+    // poster's list takes the focus with a colour choice, so there the
+    // editor's road is the one.
+    struct Case {
+        Designer designer;
+        int page;
+        bool viaEditor;
+        QStringList repaint;
+        const char* shownBefore;
+    };
+    const Case cases[] = {
+        {Designer::Annual, 0, false, {"designitpage1"}, "Birthday Balloons"},
+        {Designer::CdCase, 5, false,
+         {"designitpage1", "designitpage2", "designitpage3", "designitpage4", "designitpage5", "designitpage6"},
+         "Birthday Balloons"},
+        {Designer::Wall, 13, false, {"designitpage1"}, "Birthday Balloons"},
+        {Designer::Card, 0, true, {"displayappropriatemonth", "designitpage1"}, "Soft Cream"},
+        {Designer::Poster, 0, true, {"displayappropriatemonth", "designitpage1"}, "Soft Cream"},
+        {Designer::Book, 3, false, {"designright"}, "Birthday Balloons"},
+    };
+    for (const Case& c : cases) {
+        const DesignerCase& d = designerCase(c.designer);
+        SCOPED_TRACE(d.label);
+        auto panel = openPanel(c.designer, c.page);
+        pickInList(*panel, "Snowflake");
+        if (c.viaEditor) {
+            editorScript = [this] {
+                themes().next();
+                return QString();
+            };
+            clickButton(*panel, "Command1");
+            editorScript = nullptr;
+        } else {
+            clickButton(*panel, "Option2");  // Blue
+        }
+        ASSERT_EQ(host.drawnIn, c.shownBefore);
+        ASSERT_EQ(host.themename, "Snowflake") << "taken as the list lost the focus";
+        host.calls.clear();
+        clickButton(*panel, "Command5");
+        EXPECT_EQ(storedThemes(d)[c.page], "Snowflake");
+        EXPECT_EQ(host.calls, c.repaint);
+        EXPECT_EQ(host.drawnIn, "Snowflake") << "the page shows the theme it prints in";
+        if (c.designer == Designer::Book)
+            EXPECT_EQ(themes().trimmed("themename"), c.shownBefore) << "the book's Apply moves no theme";
+        designerTables().close(d.table);
+        themes().clearFilter();
+        opened.clear();
     }
 }
 
@@ -443,10 +535,13 @@ TEST_F(PanelTest, AddAppendsTheDefaultsAndSelectsAsEachDesignerDoes)
         const char* named;   // what the user names the new theme
         const char* primec;
         const char* current;  // the current theme afterwards
+        // The designer's theme name afterwards: the card's list takes the
+        // focus with a colour choice, and the click on Add takes it away.
+        const char* themename = "Pool";
     };
     const Case cases[] = {
         // The designer's theme is not listed: the theme shown before Add stays.
-        {Designer::Card, "Option2", "Cardinal", "", "Birthday Balloons"},
+        {Designer::Card, "Option2", "Cardinal", "", "Birthday Balloons", "Birthday Balloons"},
         {Designer::Wall, nullptr, "Aardvark", "", "Aardvark"},
         {Designer::Annual, "Option2", "Azure", "Blue", "Azure"},
         // The new theme does not pass the filter: the designer's theme returns.
@@ -476,7 +571,7 @@ TEST_F(PanelTest, AddAppendsTheDefaultsAndSelectsAsEachDesignerDoes)
         EXPECT_EQ(storedThemeNumber(rowsBefore + 1, "yearsize"), 28);
         EXPECT_EQ(themes().trimmed("themename"), c.current);
         EXPECT_EQ(highlighted(*panel), c.current);
-        EXPECT_EQ(host.themename, "Pool") << "nothing is applied";
+        EXPECT_EQ(host.themename, c.themename) << "nothing is applied";
         EXPECT_EQ(fileBytes(designerCase(c.designer).table), products);
         opened.clear();
         editorScript = nullptr;
@@ -549,8 +644,9 @@ TEST_F(PanelTest, WithAFilterThatAdmitsNothingTheButtonsDoNothing)
     clickButton(*panel, "Command3");
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(fileBytes(kThemeTable), before);
-    QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(panel->findChild<QListWidget*>("List1"), &out);
+    auto* list = panel->findChild<QListWidget*>("List1");
+    ASSERT_TRUE(real::click(list->viewport()));
+    leaveList(*panel);
     EXPECT_EQ(host.themename, "") << "no theme to take the name of";
 }
 
@@ -560,10 +656,10 @@ TEST_F(PanelTest, TheLinkOpensTheThemeGallery)
     auto* link = panel->findChild<ui::ClickableLabel*>("Label40");
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), "More Themes Available Online");
-    QTest::mouseClick(link, Qt::LeftButton);
+    ASSERT_TRUE(real::click(link));
     EXPECT_EQ(services.webPages(), QList<QUrl>({QUrl("https://calendars.example/designs.htm")}));
     settings.setSiteBase(paths::Site::Calendar, "");
-    QTest::mouseClick(link, Qt::LeftButton);
+    ASSERT_TRUE(real::click(link));
     EXPECT_EQ(services.webPages().size(), 1) << "an unset site has nowhere to go";
 }
 
@@ -572,18 +668,26 @@ TEST_F(PanelTest, EditRunsTheRealCalendarEditorOnTheDesignersTables)
     const int golf = goToTheme("Golf");
     auto panel = openPanel(Designer::Wall, 4);
     auto fresh = std::make_unique<ThemePanel>(Designer::Wall, host, ThemeLinks{});
+    fresh->resize(420, 760);
+    ASSERT_TRUE(real::showForInput(fresh.get()));
     QString seenTitle;
+    bool closed = false;
     QTimer::singleShot(0, [&] {
         auto* editor = qobject_cast<templateselector*>(QApplication::activeModalWidget());
         ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(real::showForInput(editor));
         seenTitle = editor->windowTitle();
         services.answerColor(0x0000FF);
-        editor->findChild<ColourBox*>("gridSwatch")->clicked();
-        editor->stepNext();
-        editor->closeEditor();
+        auto* swatch = editor->findChild<ColourBox*>("gridSwatch");
+        ASSERT_TRUE(real::showTabsHolding(swatch));
+        ASSERT_TRUE(real::click(swatch));
+        ASSERT_TRUE(real::click(editor, "nextTheme"));
+        closed = real::click(editor, "closeButton");
     });
     host.calls.clear();
-    fresh->edit();
+    ASSERT_TRUE(real::click(fresh.get(), "Command1"));
+    ASSERT_TRUE(real::waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(closed);
     EXPECT_EQ(seenTitle, "Edit Calendar Theme");
     EXPECT_EQ(storedThemeNumber(golf, "gridred"), 255);
     EXPECT_EQ(themes().trimmed("themename"), "Grass") << "the designer's row is where the editor ended";

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabBar>
 
 namespace orl::wall::test {
@@ -224,6 +225,34 @@ TEST_F(WallDesigner, ACaptionIsKeptThroughTheBackTabAndThroughClosing)
     picalendarwall& again = open("Garden", false);
     again.clickPageTab(3);
     EXPECT_EQ(again.workingCopy().mycaption, "Blossom");
+}
+
+TEST_F(WallDesigner, ApplyShowsThePageInTheThemeItStoresWhateverTheListShowedSince)
+{
+    namespace real = orl::test::real;
+    picalendarwall& wall = open("Garden");
+    wall.showModeless();
+    ASSERT_TRUE(real::showForInput(&wall));
+    wall.clickPageTab(4);
+    ASSERT_TRUE(real::clickTab(wall.sideTabs().tabBar(), 1));
+    auto* list = wall.themePanel().findChild<QListWidget*>("List1");
+    auto shownPage = [&] { return wall.layoutPage(wall.shownFramePage()).snapshot(); };
+    auto pick = [&](const QString& name) {
+        QListWidgetItem* item = list->findItems(name, Qt::MatchExactly).value(0);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        list->scrollToItem(item);
+        ASSERT_TRUE(real::click(list->viewport(), list->visualItemRect(item).center()));
+    };
+    pick("Snowflake");
+    const QImage inSnowflake = shownPage();
+    // Filtering by Blue shows its first theme; the designer keeps Snowflake.
+    ASSERT_TRUE(real::click(&wall.themePanel(), "Option2"));
+    ASSERT_EQ(wall.tables().table("csettings").trimmed("themename"), "Birthday Balloons");
+    ASSERT_NE(shownPage(), inSnowflake);
+    ASSERT_TRUE(real::clickCaptioned(&wall, "Apply Theme"));
+    EXPECT_EQ(wallField("Garden", 4, "wl_theme"), "Snowflake");
+    EXPECT_EQ(list->currentItem()->text(), "Snowflake");
+    EXPECT_EQ(shownPage(), inSnowflake) << "the page shows the theme it prints in";
 }
 
 TEST_F(WallDesigner, ApplyAllAndADayNumberColourLandInTheTables)
