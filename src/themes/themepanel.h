@@ -60,6 +60,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The four theme editors as the program opens them.
+    void useRealEditors();
     tables::Table* themes() const;
     tables::Table* productRows() const;
     bool hasCurrentTheme() const;
