@@ -43,10 +43,7 @@ protected:
 
     std::unique_ptr<cdcase> open(const QString& project = kProject)
     {
-        auto screen = std::make_unique<cdcase>(context(), QVariantList{project}, scriptedOpeners(Product::CdCase));
-        screen->show();
-        screen->activate();
-        return screen;
+        return openDesigner<cdcase>(project, Product::CdCase);
     }
     QString month(int m, const QString& field)
     {
@@ -64,13 +61,6 @@ protected:
                 for (const char* f : {"it_style", "it_theme", "it_caption", "it_img1", "it_img2", "it_img3"})
                     all << QString("%1 %2 %3").arg(t.integer("it_month")).arg(f, t.trimmed(f));
         return all;
-    }
-    const Opened* last(const QString& what) const
-    {
-        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
-            if (it->what == what)
-                return &*it;
-        return nullptr;
     }
     static void clickTab(cdcase& d, int m)
     {

@@ -196,4 +196,12 @@ int pdfImageCount(const QString& file)
     return std::max(0, int(lines.size()) - 2);
 }
 
+const Opened* DesignerFixture::last(const QString& what) const
+{
+    for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+        if (it->what == what)
+            return &*it;
+    return nullptr;
+}
+
 }  // namespace orl::annual::test

@@ -69,6 +69,21 @@ protected:
     // before it closes.
     void realPreview(std::function<void(ui::Screen&)> run) { previewRun_ = std::move(run); }
 
+    // The designer of `project`, shown (at `size` when given) and activated
+    // as the launcher leaves it.
+    template <class Designer>
+    std::unique_ptr<Designer> openDesigner(const QString& project, Product product, QSize size = {})
+    {
+        auto screen = std::make_unique<Designer>(context(), QVariantList{project}, scriptedOpeners(product));
+        if (size.isValid())
+            screen->resize(size);
+        screen->show();
+        screen->activate();
+        return screen;
+    }
+    // The last opening of `what`, or nullptr.
+    const Opened* last(const QString& what) const;
+
     std::vector<Opened> opened;
     bool dialogSaves = true;
     QColor dialogColour = Qt::red;

@@ -40,11 +40,7 @@ protected:
 
     std::unique_ptr<picalendarannual> open(const QString& project = kProject)
     {
-        auto screen = std::make_unique<picalendarannual>(context(), QVariantList{project},
-                                                         scriptedOpeners(Product::Annual));
-        screen->show();
-        screen->activate();
-        return screen;
+        return openDesigner<picalendarannual>(project, Product::Annual);
     }
     QString row(const QString& field) { return storedText("cannualimages", "it_calname", kProject, {}, 0, field); }
     void setRow(const QVariantMap& values) { setStored("cannualimages", "it_calname", kProject, {}, 0, values); }
@@ -56,13 +52,6 @@ protected:
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
-    }
-    const Opened* last(const QString& what) const
-    {
-        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
-            if (it->what == what)
-                return &*it;
-        return nullptr;
     }
 };
 

@@ -27,19 +27,11 @@ namespace {
 
 const QString kProject = QStringLiteral("Garden");
 const QString kCdProject = QStringLiteral("Trip");
+// A window of a size the user has.
+constexpr QSize kWindow(1500, 950);
 
 class ScreenAndPrint : public DesignerFixture {
 protected:
-    // The designer of `project` open in a window of a size the user has.
-    template <class Designer>
-    std::unique_ptr<Designer> shown(const QString& project, Product product)
-    {
-        auto d = std::make_unique<Designer>(context(), QVariantList{project}, scriptedOpeners(product));
-        d->resize(1500, 950);
-        d->show();
-        d->activate();
-        return d;
-    }
     // What `page` shows against what its printed layout prints from the
     // designer's tables and `values`, restyled by `rules` as the preview does.
     QStringList printedDifferences(tables::Session& tables, designer::LayoutPage& page, const QString& layout,
@@ -94,7 +86,7 @@ TEST_F(AnnualScreenAndPrint, EachPageShowsWhatItPrints)
         {"B2", "Soft Cream", {1200, 800}},
         {"A1", "Candy Cane", {800, 1200}},
     };
-    auto d = shown<picalendarannual>(kProject, Product::Annual);
+    auto d = openDesigner<picalendarannual>(kProject, Product::Annual, kWindow);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
         d->pickLayout(c.layout);
@@ -128,7 +120,7 @@ TEST_F(AnnualScreenAndPrint, EachPageShowsWhatItPrints)
 
 TEST_F(AnnualScreenAndPrint, TheDayNumberPickersShowOnlyTheDaysThePageDraws)
 {
-    auto d = shown<picalendarannual>(kProject, Product::Annual);
+    auto d = openDesigner<picalendarannual>(kProject, Product::Annual, kWindow);
     for (const char* layout : {"A1", "B4"}) {
         SCOPED_TRACE(layout);
         d->pickLayout(layout);
@@ -150,7 +142,7 @@ TEST_F(CdCaseScreenAndPrint, EachCardShowsWhatItPrints)
         {"A5", "Soft Cream", 12, {1200, 800}},
         {"A2", "Black Speckle", 6, {1200, 800}},
     };
-    auto d = shown<cdcase>(kCdProject, Product::CdCase);
+    auto d = openDesigner<cdcase>(kCdProject, Product::CdCase, kWindow);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
         d->switchMonth(c.month);
