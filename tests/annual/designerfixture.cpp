@@ -1,101 +1,46 @@
 #include "designerfixture.h"
 
-#include "designer/layoutlibrary.h"
 #include "designer/thumbnailpicker.h"
 #include "platform/ui/clickablelabel.h"
-#include "platform/catalog/seeding.h"
-#include "platform/tables/compare.h"
-#include "platform/tables/session.h"
-#include "platform/tables/table.h"
 #include "platform/ui/screen.h"
-#include "shell/newprojectrows.h"
-#include "shell/projectstore.h"
 #include "support/realinput.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTimer>
 
 namespace orl::annual::test {
 
-namespace {
-
-void copyFolder(const QString& from, const QStringList& patterns, const QString& to)
+DesignerFixture::DesignerFixture()
 {
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QString& name : source.entryList(patterns, QDir::Files))
-        QFile::copy(source.filePath(name), to + '/' + name);
+    copyBuiltLayouts({"*.lay", "*.dbt"});
+    linkPageDescriptions();
 }
-
-bool rowMatches(const tables::Table& t, const QString& keyField, const QString& project, const QString& numberField,
-                int number)
-{
-    return tables::sameName(t.text(keyField), project) && (numberField.isEmpty() || t.integer(numberField) == number);
-}
-
-}  // namespace
-
-DesignerFixture::DesignerFixture() : root(dir.makeProgramTree()), paths(root)
-{
-    settings = std::make_unique<paths::Settings>(paths.settingsFile());
-    catalog::seedTables(paths.dataDir());
-    copyFolder(ORLENDA_BINARY_DIR "/layouts", {"*.lay", "*.dbt"}, paths.sourcesDir());
-    QFile::link(QStringLiteral(ORLENDA_SOURCE_DIR "/data/layouts"), designer::layoutDescriptionsDir(paths));
-}
-
-DesignerFixture::~DesignerFixture() = default;
-
-ui::Context DesignerFixture::context() { return ui::Context{paths, services, *settings, shared}; }
 
 void DesignerFixture::makeAnnualProject(const QString& name, int year)
 {
-    tables::Session s(paths.searchPath());
-    shell::writeAnnualCalendarRows(s, name, year);
-    shell::ProjectStore(s, paths).appendToRegistry(name);
+    SeededTree::makeAnnualProject(name, year);
+    registerProject(name);
+    session->closeAll();
 }
 
 void DesignerFixture::makeCdProject(const QString& name, const QString& startMonth, int startYear)
 {
-    tables::Session s(paths.searchPath());
-    const int month = QStringList{"January", "February", "March", "April", "May", "June", "July", "August",
-                                  "September", "October", "November", "December"}
-                          .indexOf(startMonth) + 1;
-    shell::writeCdCaseCalendarRows(s, name, month, startYear);
-    shell::ProjectStore(s, paths).appendToRegistry(name);
+    SeededTree::makeCdProject(name, startMonth, startYear);
+    registerProject(name);
+    session->closeAll();
 }
 
 QVariant DesignerFixture::stored(const QString& table, const QString& keyField, const QString& project,
                                  const QString& numberField, int number, const QString& field)
 {
-    tables::Session s(paths.searchPath());
-    tables::Table& t = s.open(table);
-    for (t.first(); !t.eof(); t.next())
-        if (rowMatches(t, keyField, project, numberField, number))
-            return t.value(field);
-    return {};
+    return SeededTree::stored(table, keyField, project, numberField, number, field).value_or(QVariant());
 }
 
 QString DesignerFixture::storedText(const QString& table, const QString& keyField, const QString& project,
                                     const QString& numberField, int number, const QString& field)
 {
     return stored(table, keyField, project, numberField, number, field).toString().trimmed();
-}
-
-void DesignerFixture::setStored(const QString& table, const QString& keyField, const QString& project,
-                                const QString& numberField, int number, const QVariantMap& values)
-{
-    tables::Session s(paths.searchPath());
-    tables::Table& t = s.open(table);
-    for (t.first(); !t.eof(); t.next())
-        if (rowMatches(t, keyField, project, numberField, number)) {
-            for (auto it = values.begin(); it != values.end(); ++it)
-                t.replace(it.key(), it.value());
-            return;
-        }
-    ADD_FAILURE() << "no row of " << table.toStdString() << " for " << project.toStdString();
 }
 
 QVariant DesignerFixture::storedTheme(const QString& name, const QString& field)

@@ -5,11 +5,7 @@
 // dialogs the designers open, which record what they were opened with.
 
 #include "annual/openers.h"
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
-#include "platform/ui/context.h"
-#include "platform/ui/testing/gtest_services.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 
 #include <QColor>
 #include <QImage>
@@ -34,25 +30,21 @@ struct Opened {
     QVariantList values;   // a dialog's: its target
 };
 
-class DesignerFixture : public ::testing::Test {
+class DesignerFixture : public orl::test::SeededTree {
 protected:
     DesignerFixture();
-    ~DesignerFixture() override;
 
-    ui::Context context();
-
+    // Made, registered and written, the test's tables closed again.
     void makeAnnualProject(const QString& name, int year);
     void makeCdProject(const QString& name, const QString& startMonth, int startYear);
 
     // A stored field, read from the file through a set of tables of its own:
     // the first row of `table` whose `keyField` names the project and whose
-    // `numberField` holds `number` ("" for any).
+    // `numberField` holds `number` ("" for any); invalid when there is none.
     QVariant stored(const QString& table, const QString& keyField, const QString& project,
                     const QString& numberField, int number, const QString& field);
     QString storedText(const QString& table, const QString& keyField, const QString& project,
                        const QString& numberField, int number, const QString& field);
-    void setStored(const QString& table, const QString& keyField, const QString& project,
-                   const QString& numberField, int number, const QVariantMap& values);
     // The theme row `name` as stored.
     QVariant storedTheme(const QString& name, const QString& field);
 
@@ -90,13 +82,6 @@ protected:
     QImage dialogPicture;  // saved instead of one of `dialogColour` when set
     // Values a scripted start-date dialog writes into the rows, as its Close does.
     std::function<void(const QVariantList&)> startDateClose;
-
-    orl::test::TempDir dir;
-    QString root;
-    paths::Paths paths;
-    std::unique_ptr<paths::Settings> settings;
-    ui::testing::TestServices services;
-    ui::SharedValues shared;
 
 private:
     std::function<void(ui::Screen&)> previewRun_;

@@ -2,10 +2,7 @@
 
 #include "book/pagearea.h"
 #include "designer/layoutpage.h"
-#include "platform/catalog/seeding.h"
-#include "platform/tables/compare.h"
 #include "platform/tables/table.h"
-#include "shell/newprojectrows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,9 +13,7 @@ namespace orl::book::test {
 BookFixture::BookFixture()
 {
     // The book's layout files as the build wrote them.
-    const QDir built(QStringLiteral(ORLENDA_BINARY_DIR "/layouts"));
-    for (const QString& file : built.entryList({QStringLiteral("book*")}, QDir::Files))
-        EXPECT_TRUE(QFile::copy(built.filePath(file), paths.sourcesDir() + u'/' + file)) << file.toStdString();
+    copyBuiltLayouts({QStringLiteral("book*")});
 }
 
 BookFixture::~BookFixture()
@@ -39,32 +34,21 @@ BookFixture::~BookFixture()
 
 void BookFixture::makeBook(const QString& name, const QString& theme)
 {
-    shell::writeBookRows(*session, name, theme);
-    tables::Table& registry = session->isOpen("lastpick") ? session->table("lastpick") : session->open("lastpick");
-    registry.appendValues({{"scalname", name}});
+    makeBookProject(name, theme);
+    registerProject(name);
 }
 
 void BookFixture::setPage(const QString& project, int page, const QVariantMap& values)
 {
-    tables::Table& rows = session->isOpen("cbook") ? session->table("cbook") : session->open("cbook");
-    for (rows.first(); !rows.eof(); rows.next()) {
-        if (!tables::sameName(rows.text("it_calname"), project) || rows.integer("xpage") != page)
-            continue;
-        for (auto it = values.begin(); it != values.end(); ++it)
-            rows.replace(it.key(), it.value());
-        return;
-    }
-    ADD_FAILURE() << "no page row " << page;
+    setVisibleRow("cbook", "it_calname", project, "xpage", page, values);
 }
 
 QString BookFixture::pageField(const QString& project, int page, const QString& field)
 {
-    tables::Session reader(paths.searchPath());
-    tables::Table& rows = reader.open("cbook");
-    for (rows.first(); !rows.eof(); rows.next())
-        if (tables::sameName(rows.text("it_calname"), project) && rows.integer("xpage") == page)
-            return rows.text(field).trimmed();
-    return QStringLiteral("<no row>");
+    QString text = QStringLiteral("<no row>");
+    readStored("cbook", "it_calname", project, "xpage", page,
+               [&](const tables::Table& row) { text = row.text(field).trimmed(); });
+    return text;
 }
 
 book& BookFixture::open(const QString& project)

@@ -5,7 +5,7 @@
 #include "bookfixture.h"
 
 #include "book/pagearea.h"
-#include "designer/windowinput.h"
+#include "support/realinput.h"
 #include "platform/report/hinttexts.h"
 #include "platform/report/items.h"
 #include "platform/report/layoutfile.h"
@@ -119,12 +119,12 @@ TEST_F(BookOutputTest, ANewBooksCaptionHintIsReplacedByTypingKeptInTheRowAndNeve
     EXPECT_FALSE(pdfText(4).contains("Type")) << pdfText(4).toStdString();
 
     QPlainTextEdit* first = captionBox(side, 1);
-    designer::test::showForInput(first);
-    designer::test::clickOn(first);
-    designer::test::typeKeys(first, "SUMMER 2027");
+    orl::test::real::showForInput(first);
+    orl::test::real::click(first);
+    orl::test::real::typeKeys(first, "SUMMER 2027");
     EXPECT_EQ(first->toPlainText(), "SUMMER 2027");
-    designer::test::clickOn(captionBox(side, 2));  // in and out of the second, typing nothing
-    designer::test::clickOn(first);
+    orl::test::real::click(captionBox(side, 2));  // in and out of the second, typing nothing
+    orl::test::real::click(first);
     screen->createPdf();
     EXPECT_TRUE(pdfText(4).contains("SUMMER 2027")) << pdfText(4).toStdString();
     EXPECT_FALSE(pdfText(4).contains("Type")) << pdfText(4).toStdString();

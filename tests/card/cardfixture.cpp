@@ -1,13 +1,7 @@
 #include "cardfixture.h"
 
-#include <QDir>
-#include <QFile>
-
-#include "platform/tables/compare.h"
-#include "platform/tables/table.h"
 #include "platform/ui/screen.h"
 #include "samplepictures/drawnphoto.h"
-#include "shell/newprojectrows.h"
 #include "shell/newprojectstyles.h"
 
 namespace orl::card::test {
@@ -26,9 +20,7 @@ public:
 CardFixture::CardFixture()
 {
     // The report layouts, as the build seeds the working folder.
-    const QDir built(QStringLiteral(ORLENDA_BINARY_DIR "/layouts"));
-    for (const QString& file : built.entryList({"card*.*", "poster*.*"}, QDir::Files))
-        QFile::copy(built.filePath(file), paths.sourcesDir() + u'/' + file);
+    copyBuiltLayouts({"card*.*", "poster*.*"});
     links.approval = [this](const ui::Context& context, const QVariantList& values, QWidget* parent) {
         approvals.push_back(values);
         auto screen = std::make_unique<RecordedScreen>(context, values, parent);
@@ -41,46 +33,27 @@ void CardFixture::makeCard(const QString& name, const QString& layout, const QSt
 {
     shell::CardStyle style;
     style.theme = theme;
-    shell::writeCardRow(*session, name, style);
+    makeCardProject(name, style);
     setRowField("ccard", name, "layout", layout);
-    register_(name);
+    registerProject(name);
 }
 
 void CardFixture::makePoster(const QString& name, const QString& layout)
 {
-    shell::writePosterRow(*session, name);
+    makePosterProject(name);
     setRowField("pposter", name, "layout", layout);
-    register_(name);
-}
-
-// The launcher's registry row, its kind text still blank.
-void CardFixture::register_(const QString& name)
-{
-    tables::Table& registry = session->isOpen("lastpick") ? session->table("lastpick") : session->open("lastpick");
-    registry.appendValues({{"scalname", name}});
+    registerProject(name);
 }
 
 void CardFixture::setRowField(const QString& table, const QString& project, const QString& field,
                               const QVariant& value)
 {
-    tables::Table& rows = session->isOpen(table) ? session->table(table) : session->open(table);
-    rows.clearFilter();
-    for (rows.first(); !rows.eof(); rows.next())
-        if (tables::sameName(rows.text("it_calname"), project)) {
-            rows.replace(field, value);
-            return;
-        }
-    ADD_FAILURE() << "no row for " << project.toStdString();
+    setRow(table, "it_calname", project, {}, 0, {{field, value}});
 }
 
 QString CardFixture::rowField(const QString& table, const QString& project, const QString& field)
 {
-    tables::Session reader(paths.searchPath());
-    tables::Table& rows = reader.open(table);
-    for (rows.first(); !rows.eof(); rows.next())
-        if (tables::sameName(rows.text("it_calname"), project))
-            return rows.trimmed(field);
-    return QStringLiteral("<no row>");
+    return storedText(table, "it_calname", project, {}, 0, field, QStringLiteral("<no row>"));
 }
 
 void CardFixture::withDialogs(ProductDesigner& designer)

@@ -55,8 +55,6 @@ protected:
     std::unique_ptr<orl::card::poster> openPoster(const QString& name);
     void withDialogs(ProductDesigner& designer);
 
-    void register_(const QString& name);
-
     shell::ScreenLinks links;
     DialogScript dialogs;
     std::vector<QVariantList> approvals;  // the values the approval screen was opened with

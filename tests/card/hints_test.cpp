@@ -4,7 +4,7 @@
 // user types nothing, and never printed.
 
 #include "cardfixture.h"
-#include "designer/windowinput.h"
+#include "support/realinput.h"
 
 #include "card/layoutgallery.h"
 #include "platform/report/hinttexts.h"
@@ -19,9 +19,9 @@
 namespace orl::card::test {
 namespace {
 
-using designer::test::clickOn;
-using designer::test::showForInput;
-using designer::test::typeKeys;
+using orl::test::real::click;
+using orl::test::real::showForInput;
+using orl::test::real::typeKeys;
 
 struct HintCase {
     const char* project;
@@ -72,11 +72,11 @@ protected:
         EXPECT_EQ(box->toPlainText(), "") << "a stored hint is nothing typed";
         EXPECT_EQ(box->placeholderText(), c.hint);
         showForInput(box);
-        clickOn(box);
+        click(box);
         return d;
     }
     // The project box takes the focus.
-    static void leaveTheBox(ProductDesigner& d) { clickOn(d.findChild<QLineEdit*>("Text5")); }
+    static void leaveTheBox(ProductDesigner& d) { click(d.findChild<QLineEdit*>("Text5")); }
     QString printed(ProductDesigner& d, const HintCase& c)
     {
         if (auto* card = dynamic_cast<orl::card::card*>(&d)) {
@@ -138,7 +138,7 @@ TEST_F(ProductHints, ATextTypedThenALayoutPickedIsKept)
         ASSERT_NE(other, nullptr);
         ui::ClickableLabel* thumbnail = d->gallery().thumbnail(other->code);
         ASSERT_TRUE(thumbnail && thumbnail->isVisible());
-        clickOn(thumbnail);
+        click(thumbnail);
         EXPECT_EQ(d->stylepick(), other->code);
         EXPECT_EQ(rowField(c.table, c.project, c.field), "Lake Days");
         d->close();

@@ -46,7 +46,7 @@ protected:
     BackCovers()
     {
         for (const char* layout : {"phonedirectory", "backcovertext", "backcover3column"})
-            useShippedLayout(layout);
+            EXPECT_TRUE(useShippedLayout(layout)) << layout;
     }
 
     template <typename Screen>

@@ -1,14 +1,9 @@
 #include "datesfixture.h"
 
 #include "calendar/hosttables.h"
-#include "platform/catalog/seeding.h"
 #include "platform/report/items.h"
-#include "platform/report/layoutfile.h"
-#include "platform/report/layoutsource.h"
-#include "platform/tables/compare.h"
 #include "platform/tables/table.h"
 #include "shell/monthgrid.h"
-#include "shell/newprojectrows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,41 +22,14 @@ void RecordingViewer::show(report::Page page, QWidget*)
     pages_.push_back(texts);
 }
 
-DatesFixture::DatesFixture() : root(dir.makeProgramTree()), paths(root)
-{
-    catalog::seedTables(paths.dataDir());
-    settings = std::make_unique<paths::Settings>(paths.settingsFile());
-    session = std::make_unique<tables::Session>(paths.searchPath());
-    // The shipped holidays and date sets would mix into every month.
-    for (const char* table : {"holidays", "dateset"}) {
-        calendar::hostTable(*session, table).zap();
-        session->close(table);
-    }
-}
+DatesFixture::DatesFixture() { emptyHolidaysAndDateSets(); }
 
-DatesFixture::~DatesFixture() { session->closeAll(); }
-
-ui::Context DatesFixture::context() { return {paths, services, *settings, shared}; }
-
-void DatesFixture::makeWallProject(const QString& name, int startMonth, int startYear)
-{
-    shell::writeWallCalendarRows(*session, name, startMonth, startYear, today);
-}
-
-void DatesFixture::makeCdProject(const QString& name, int startMonth, int startYear)
-{
-    shell::writeCdCaseCalendarRows(*session, name, startMonth, startYear);
-}
-
-bool DatesFixture::goToRow(const QString& table, const QString& keyField, const QString& project,
+bool DatesFixture::goToRow(const QString& name, const QString& keyField, const QString& project,
                            const QString& numberField, int number)
 {
-    tables::Table& rows = calendar::hostTable(*session, table);
+    tables::Table& rows = table(name);
     rows.clearFilter();
-    for (rows.first(); !rows.eof(); rows.next())
-        if (tables::sameName(rows.text(keyField), project) && rows.integer(numberField) == number)
-            return true;
-    return false;
+    return SeededTree::goToRow(rows, keyField, project, numberField, number);
 }
 
 QString DatesFixture::dayText(const QString& project, int month, int day)
@@ -106,13 +74,6 @@ void DatesFixture::addDateSetEntry(const QDate& date, const QString& text, bool 
 {
     calendar::hostTable(*session, "dateset")
         .appendValues({{"ds_date", date}, {"ds_desc", text}, {"ds_checked", ticked}, {"ds_id", "Set"}});
-}
-
-void DatesFixture::useShippedLayout(const QString& name)
-{
-    const QString source = QStringLiteral(ORLENDA_SOURCE_DIR "/data/layouts/") + name + ".layout";
-    const auto description = report::readLayoutDescription(source);
-    report::writeLayout(report::layoutFilePath(paths.sourcesDir(), name), description.toLayout());
 }
 
 QString DatesFixture::writePicture(const QString& name, const QSize& size)

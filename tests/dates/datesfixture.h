@@ -3,14 +3,9 @@
 // emptied), calendar projects made as the new-project dialogs make them,
 // and what the screens of this folder need to be driven as a user would.
 
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
 #include "platform/report/page.h"
-#include "platform/tables/session.h"
-#include "platform/ui/context.h"
-#include "platform/ui/testing/gtest_services.h"
 #include "preview/pageviewer.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 
 #include <QDate>
 #include <QStringList>
@@ -36,21 +31,15 @@ private:
     std::vector<QStringList>& pages_;
 };
 
-class DatesFixture : public ::testing::Test {
+class DatesFixture : public orl::test::SeededTree {
 protected:
     DatesFixture();
-    ~DatesFixture() override;
-
-    ui::Context context();
-
-    void makeWallProject(const QString& name, int startMonth, int startYear);
-    void makeCdProject(const QString& name, int startMonth, int startYear);
 
     // A day text of the project's `cdata` row of `month`, as stored.
     QString dayText(const QString& project, int month, int day);
     void setDayText(const QString& project, int month, int day, const QString& text);
-    // The project's rows of a table keyed by `keyField`, the number field
-    // `numberField` holding `number`; false when there is none.
+    // The project's row of a table keyed by `keyField`, the number field
+    // `numberField` holding `number`, made current; false when there is none.
     bool goToRow(const QString& table, const QString& keyField, const QString& project,
                  const QString& numberField, int number);
     QString wallField(const QString& project, int month, const QString& field);
@@ -59,8 +48,6 @@ protected:
     void addHoliday(const QDate& date, const QString& text);
     void addDateSetEntry(const QDate& date, const QString& text, bool ticked);
 
-    // The layout of data/layouts written into the working folder.
-    void useShippedLayout(const QString& name);
     // A small picture file outside the program tree; returns its full path.
     QString writePicture(const QString& name, const QSize& size = {120, 40});
 
@@ -70,15 +57,7 @@ protected:
     // A click on month tab `month`: the strip tells the click, then moves.
     static void clickMonthTab(QWidget& screen, int month);
 
-    orl::test::TempDir dir;
-    QString root;
-    paths::Paths paths;
-    std::unique_ptr<paths::Settings> settings;
-    ui::testing::TestServices services;
-    ui::SharedValues shared;
-    std::unique_ptr<tables::Session> session;
     std::vector<QStringList> shown;
-    const QDate today{2025, 5, 10};
 };
 
 // pdftotext of a file.

@@ -199,7 +199,7 @@ TEST_F(EditDates, ATypedYearGovernsTheNextLayoutThatNoTabStarts)
 TEST_F(EditDates, HolidayUpdatesOpensOnlyAWebPage)
 {
     makeWallProject("Ann", 1, 2025);
-    settings->setSiteBase(paths::Site::Calendar, "https://calendars.example.com");
+    settings.setSiteBase(paths::Site::Calendar, "https://calendars.example.com");
     const std::pair<const char*, const char*> cases[] = {
         {"holidayupdates.htm", "https://calendars.example.com/holidayupdates.htm"},
         {"https://dates.example.com/updates", "https://dates.example.com/updates"},
@@ -225,7 +225,7 @@ TEST_F(EditDates, HolidayUpdatesOpensOnlyAWebPage)
         }
     }
     // Without the site's address a page name has nowhere to go.
-    settings->setSiteBase(paths::Site::Calendar, "");
+    settings.setSiteBase(paths::Site::Calendar, "");
     session->table("dateset").replace("ds_navto", "holidayupdates.htm");
     services.clearShown();
     auto screen = open("Ann", 1, 2025, "January");

@@ -144,7 +144,7 @@ TEST_F(CompanyInformation, WithoutAProjectNothingCanBeEdited)
 TEST_F(CompanyInformation, ThePrintedDatesPageCarriesTheLinesTypedHere)
 {
     makeWallProject("Ann", 1, 2025);
-    useShippedLayout("walldates1");
+    ASSERT_TRUE(useShippedLayout("walldates1"));
     {
         auto screen = open({"Ann"});
         clickMonthTab(*screen, 6);

@@ -1,33 +1,15 @@
 #include "daypicturesfixture.h"
 
-#include "calendar/hosttables.h"
-#include "platform/catalog/seeding.h"
-#include "platform/tables/compare.h"
-#include "platform/tables/table.h"
-#include "shell/newprojectrows.h"
-
-#include <QDate>
 #include <QFileInfo>
 #include <QImage>
 
 namespace orl::daypictures::test {
 
-DayPicturesFixture::DayPicturesFixture() : root(dir.makeProgramTree()), paths(root)
-{
-    catalog::seedTables(paths.dataDir());
-    settings = std::make_unique<paths::Settings>(paths.settingsFile());
-    session = std::make_unique<tables::Session>(paths.searchPath());
-    for (const char* table : {"holidays", "dateset"}) {
-        calendar::hostTable(*session, table).zap();
-        session->close(table);
-    }
-}
-
-DayPicturesFixture::~DayPicturesFixture() { session->closeAll(); }
+DayPicturesFixture::DayPicturesFixture() { emptyHolidaysAndDateSets(); }
 
 void DayPicturesFixture::makeWallProject(const QString& name, int startMonth, int startYear)
 {
-    shell::writeWallCalendarRows(*session, name, startMonth, startYear, QDate(2025, 5, 10));
+    SeededTree::makeWallProject(name, startMonth, startYear);
     session->closeAll();
 }
 
@@ -61,25 +43,18 @@ void DayPicturesFixture::pickAndAnswer(editdaypics& editor, int cell, bool saves
 
 QString DayPicturesFixture::storedPicture(const QString& project, int month, int cell)
 {
-    tables::Session fresh(paths.searchPath());
-    tables::Table& rows = fresh.open("cdayimages");
-    for (rows.first(); !rows.eof(); rows.next())
-        if (tables::sameName(rows.text("di_calname"), project) && rows.integer("di_month") == month)
-            return rows.trimmed(QStringLiteral("di_img%1").arg(cell));
+    const QString none = QStringLiteral("<no row>");
+    const QString path =
+        storedText("cdayimages", "di_calname", project, "di_month", month, QStringLiteral("di_img%1").arg(cell), none);
+    if (path != none)
+        return path;
     ADD_FAILURE() << "no cdayimages row for month " << month;
     return {};
 }
 
 void DayPicturesFixture::setStoredPicture(const QString& project, int month, int cell, const QString& path)
 {
-    tables::Session fresh(paths.searchPath());
-    tables::Table& rows = fresh.open("cdayimages");
-    for (rows.first(); !rows.eof(); rows.next())
-        if (tables::sameName(rows.text("di_calname"), project) && rows.integer("di_month") == month) {
-            rows.replace(QStringLiteral("di_img%1").arg(cell), path);
-            return;
-        }
-    ADD_FAILURE() << "no cdayimages row for month " << month;
+    setStored("cdayimages", "di_calname", project, "di_month", month, {{QStringLiteral("di_img%1").arg(cell), path}});
 }
 
 void DayPicturesFixture::writePicture(const QString& stored)

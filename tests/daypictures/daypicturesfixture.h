@@ -4,12 +4,7 @@
 // a stand-in picture dialog whose answer each test scripts.
 
 #include "daypictures/editdaypics.h"
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
-#include "platform/tables/session.h"
-#include "platform/ui/context.h"
-#include "platform/ui/testing/gtest_services.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -18,12 +13,11 @@
 
 namespace orl::daypictures::test {
 
-class DayPicturesFixture : public ::testing::Test {
+class DayPicturesFixture : public orl::test::SeededTree {
 protected:
     DayPicturesFixture();
-    ~DayPicturesFixture() override;
 
-    ui::Context context() { return {paths, services, *settings, shared}; }
+    // Made and written, the test's tables closed again.
     void makeWallProject(const QString& name, int startMonth, int startYear);
 
     // The editor on `page` of `project`; its picture dialog is the stand-in.
@@ -44,14 +38,6 @@ protected:
     // A small JPEG at the stored path.
     void writePicture(const QString& stored);
     bool fileExists(const QString& stored) const;
-
-    orl::test::TempDir dir;
-    QString root;
-    paths::Paths paths;
-    std::unique_ptr<paths::Settings> settings;
-    ui::testing::TestServices services;
-    ui::SharedValues shared;
-    std::unique_ptr<tables::Session> session;
 
 private:
     std::function<void(bool)> pendingClose_;

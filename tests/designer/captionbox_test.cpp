@@ -4,12 +4,12 @@
 // when what was typed differs from it.
 
 #include "designerfixture.h"
-#include "windowinput.h"
 
 #include "designer/captionbox.h"
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
 #include "platform/report/hinttexts.h"
+#include "support/realinput.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +17,10 @@
 
 namespace orl::designer::test {
 namespace {
+
+using orl::test::real::click;
+using orl::test::real::showForInput;
+using orl::test::real::typeKeys;
 
 class CaptionBoxTest : public DesignerFixture {};
 
@@ -44,7 +48,7 @@ TEST_F(CaptionBoxTest, TypingIntoAStoredHintReplacesItInBoxesOfOneAndOfSeveralLi
         EXPECT_EQ(shownHint, c.hint) << c.layout;
 
         showForInput(&page);
-        clickOn(box);
+        click(box);
         typeKeys(box, "SUMMER 2027");
         EXPECT_EQ(typedText(box), "SUMMER 2027") << c.layout;
 

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return QVariantList{"Trip", "", "", "A1", 1, 2025, "BOOK", "Tuxedo", "", "1"};
                 },
                 {}, "100100", {"Page 20", "\"E5\""}},
-        Refusal{"NoOrderFilePassword", annual(), [](OrderFixture& f) { f.settings->setOrderPdfPasswords({}); },
+        Refusal{"NoOrderFilePassword", annual(), [](OrderFixture& f) { f.settings.setOrderPdfPasswords({}); },
                 "100100", {"password is not set"}},
         // The second month's photo page cannot take the place of a folder of
         // its name: the first files are written, then taken back.

@@ -4,11 +4,9 @@
 #include "order/approval.h"
 #include "order/uploadscreen.h"
 #include "pictures/picturedialog.h"
-#include "platform/catalog/seeding.h"
 #include "platform/imaging/fixtures.h"
 #include "platform/tables/compare.h"
 #include "platform/tables/table.h"
-#include "shell/newprojectrows.h"
 #include "shell/newprojectstyles.h"
 
 #include <QAbstractButton>
@@ -41,15 +39,6 @@ Ran runTool(const QString& program, const QStringList& arguments)
             QString::fromUtf8(process.readAllStandardOutput())};
 }
 
-void copyBuiltLayouts(const QString& sourcesDir)
-{
-    const QDir built(QStringLiteral(ORLENDA_BINARY_DIR) + "/layouts");
-    const QStringList files = built.entryList(QDir::Files);
-    ASSERT_FALSE(files.isEmpty()) << "no layout files in " << built.path().toStdString();
-    for (const QString& file : files)
-        QFile::copy(built.filePath(file), sourcesDir + "/" + file);
-}
-
 void settle()
 {
     QApplication::processEvents();
@@ -74,28 +63,16 @@ void DesignerStandIn::standOnTheme(const QString& theme)
 
 OrderFixture::OrderFixture() : OrderFixture(QString()) {}
 
-OrderFixture::OrderFixture(const QString& existingRoot)
-    : root(existingRoot.isEmpty() ? dir.makeProgramTree() : existingRoot), paths(root)
+OrderFixture::OrderFixture(const QString& existingRoot) : SeededTree(existingRoot)
 {
-    if (!existingRoot.isEmpty()) {
-        settings = std::make_unique<paths::Settings>(paths.settingsFile());
-        session = std::make_unique<tables::Session>(paths.searchPath());
-        designer = std::make_unique<DesignerStandIn>(context(), "Tuxedo");
-        return;
-    }
-    catalog::seedTables(paths.dataDir());
-    copyBuiltLayouts(paths.sourcesDir());
-    settings = std::make_unique<paths::Settings>(paths.settingsFile());
-    settings->setSiteBase(paths::Site::Calendar, "https://www.calendars.example");
-    settings->setSiteBase(paths::Site::Book, "https://books.example");
-    settings->setSiteBase(paths::Site::Card, "https://cards.example");
-    settings->setSiteBase(paths::Site::Poster, "https://posters.example");
-    settings->setOrderPdfPasswords({kPassword, kPassword});
-    session = std::make_unique<tables::Session>(paths.searchPath());
-    // The shipped holidays and date sets would mix into every month.
-    for (const char* table : {"holidays", "dateset"}) {
-        calendar::hostTable(*session, table).zap();
-        session->close(table);
+    if (existingRoot.isEmpty()) {
+        copyBuiltLayouts();
+        settings.setSiteBase(paths::Site::Calendar, "https://www.calendars.example");
+        settings.setSiteBase(paths::Site::Book, "https://books.example");
+        settings.setSiteBase(paths::Site::Card, "https://cards.example");
+        settings.setSiteBase(paths::Site::Poster, "https://posters.example");
+        settings.setOrderPdfPasswords({kPassword, kPassword});
+        emptyHolidaysAndDateSets();
     }
     designer = std::make_unique<DesignerStandIn>(context(), "Tuxedo");
 }
@@ -106,62 +83,17 @@ OrderFixture::~OrderFixture()
         if (auto* screen = qobject_cast<upload2*>(w))
             delete screen;
     designer.reset();
-    session->closeAll();
 }
-
-ui::Context OrderFixture::context() { return {paths, services, *settings, shared}; }
 
 void OrderFixture::startServer(orl::test::FtpTestServer::Options options)
 {
     server.reset();  // a second server takes over the first one's files
     server = std::make_unique<orl::test::FtpTestServer>(dir.path(), std::move(options));
     ASSERT_TRUE(server->start()) << server->why().toStdString();
-    settings->setFtp(loopbackAccount(*server, 10));
+    settings.setFtp(loopbackAccount(*server, 10));
 }
 
-void OrderFixture::makeWallProject(const QString& name, int startMonth, int startYear)
-{
-    shell::writeWallCalendarRows(*session, name, startMonth, startYear, today);
-}
-
-void OrderFixture::makeAnnualProject(const QString& name, int year)
-{
-    shell::writeAnnualCalendarRows(*session, name, year);
-}
-
-void OrderFixture::makeCdProject(const QString& name, int startMonth, int startYear)
-{
-    shell::writeCdCaseCalendarRows(*session, name, startMonth, startYear);
-}
-
-void OrderFixture::makeCardProject(const QString& name)
-{
-    shell::writeCardRow(*session, name, shell::cardStyles().front());
-}
-
-void OrderFixture::makePosterProject(const QString& name) { shell::writePosterRow(*session, name); }
-
-void OrderFixture::makeBookProject(const QString& name, const QString& theme)
-{
-    shell::writeBookRows(*session, name, theme);
-}
-
-void OrderFixture::setRow(const QString& table, const QString& keyField, const QString& project,
-                          const QString& numberField, int number, const QVariantMap& values)
-{
-    tables::Table& t = calendar::hostTable(*session, table);
-    t.clearFilter();
-    for (t.first(); !t.eof(); t.next()) {
-        if (!tables::sameName(t.text(keyField), project))
-            continue;
-        if (!numberField.isEmpty() && t.integer(numberField) != number)
-            continue;
-        for (auto it = values.begin(); it != values.end(); ++it)
-            t.replace(it.key(), it.value());
-        return;
-    }
-    ADD_FAILURE() << "no row of " << table.toStdString() << " for " << project.toStdString() << " " << number;
-}
+void OrderFixture::makeCardProject(const QString& name) { SeededTree::makeCardProject(name, shell::cardStyles().front()); }
 
 void OrderFixture::setDayText(const QString& project, int month, int day, const QString& text)
 {
@@ -170,7 +102,7 @@ void OrderFixture::setDayText(const QString& project, int month, int day, const 
 
 void OrderFixture::setTicked(const QString& project, bool ticked)
 {
-    tables::Table& t = calendar::hostTable(*session, "cdata");
+    tables::Table& t = table("cdata");
     t.clearFilter();
     for (t.first(); !t.eof(); t.next())
         if (tables::sameName(t.text("calname"), project))

@@ -10,13 +10,8 @@
 #include "order/upload2.h"
 #include "uploadfixture.h"
 #include "platform/ftp/server/ftptestserver.h"
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
-#include "platform/tables/session.h"
-#include "platform/ui/context.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/testing/gtest_services.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 
 #include <QDate>
 #include <QSize>
@@ -43,7 +38,7 @@ struct EmbeddedImage {
     QString type;  // "jpeg", "image", ...
 };
 
-class OrderFixture : public ::testing::Test {
+class OrderFixture : public orl::test::SeededTree {
 public:
     OrderFixture();
     // On the program tree another process made and left (its tables,
@@ -51,19 +46,26 @@ public:
     explicit OrderFixture(const QString& existingRoot);
     ~OrderFixture() override;
 
-    ui::Context context();
+    using SeededTree::context;
+    using SeededTree::makeAnnualProject;
+    using SeededTree::makeBookProject;
+    using SeededTree::makeCdProject;
+    using SeededTree::makePosterProject;
+    using SeededTree::makeWallProject;
+    using SeededTree::setRow;
+    using SeededTree::dir;
+    using SeededTree::paths;
+    using SeededTree::root;
+    using SeededTree::services;
+    using SeededTree::session;
+    using SeededTree::settings;
+    using SeededTree::shared;
+    using SeededTree::today;
+
     void startServer(orl::test::FtpTestServer::Options options = {});
 
-    // Projects as the new-project dialogs make them.
-    void makeWallProject(const QString& name, int startMonth, int startYear);
-    void makeAnnualProject(const QString& name, int year);
-    void makeCdProject(const QString& name, int startMonth, int startYear);
+    // A card in the first of the new-card dialog's styles.
     void makeCardProject(const QString& name);
-    void makePosterProject(const QString& name);
-    void makeBookProject(const QString& name, const QString& theme);
-
-    void setRow(const QString& table, const QString& keyField, const QString& project, const QString& numberField,
-                int number, const QVariantMap& values);
     void setDayText(const QString& project, int month, int day, const QString& text);
     void setTicked(const QString& project, bool ticked);
 
@@ -100,16 +102,8 @@ public:
     // byte for byte, protected, on its paper, with its fonts embedded.
     void expectSentAndSound(const std::map<QString, QString>& localToRemote, const QString& pageSize);
 
-    orl::test::TempDir dir;
-    QString root;
-    paths::Paths paths;
-    std::unique_ptr<paths::Settings> settings;
-    ui::testing::TestServices services;
-    ui::SharedValues shared;
-    std::unique_ptr<tables::Session> session;
     std::unique_ptr<orl::test::FtpTestServer> server;
     std::unique_ptr<DesignerStandIn> designer;
-    const QDate today{2025, 5, 10};
     static inline const QString kPassword = QStringLiteral("Print-Key-7");
 };
 

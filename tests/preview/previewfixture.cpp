@@ -1,14 +1,10 @@
 #include "previewfixture.h"
 
 #include "calendar/hosttables.h"
-#include "platform/catalog/seeding.h"
 #include "platform/report/items.h"
 #include "platform/report/layoutfile.h"
-#include "platform/report/layoutsource.h"
 #include "platform/tables/compare.h"
-#include "platform/tables/englishmonths.h"
 #include "platform/tables/table.h"
-#include "shell/newprojectrows.h"
 #include "standinlayouts.h"
 
 #include <QFile>
@@ -62,53 +58,10 @@ QString infoLine(const QString& file, const QString& key)
 
 }  // namespace
 
-PreviewFixture::PreviewFixture() : root(dir.makeProgramTree()), paths(root)
+PreviewFixture::PreviewFixture()
 {
-    catalog::seedTables(paths.dataDir());
-    settings = std::make_unique<paths::Settings>(paths.settingsFile());
-    session = std::make_unique<tables::Session>(paths.searchPath());
-    // The shipped holidays and date sets would mix into every month.
-    for (const char* table : {"holidays", "dateset"}) {
-        calendar::hostTable(*session, table).zap();
-        session->close(table);
-    }
+    emptyHolidaysAndDateSets();
     writeStandInLayouts(paths.sourcesDir());
-}
-
-PreviewFixture::~PreviewFixture() { session->closeAll(); }
-
-ui::Context PreviewFixture::context() { return {paths, services, *settings, shared}; }
-
-void PreviewFixture::makeWallProject(const QString& name, const QString& startMonth, int startYear)
-{
-    shell::writeWallCalendarRows(*session, name, tables::monthNumberOfEnglishName(startMonth), startYear, today);
-}
-
-void PreviewFixture::makeCdProject(const QString& name, const QString& startMonth, int startYear)
-{
-    shell::writeCdCaseCalendarRows(*session, name, tables::monthNumberOfEnglishName(startMonth), startYear);
-}
-
-void PreviewFixture::makeAnnualProject(const QString& name, int year)
-{
-    shell::writeAnnualCalendarRows(*session, name, year);
-}
-
-void PreviewFixture::setRow(const QString& table, const QString& keyField, const QString& project,
-                            const QString& numberField, int number, const QVariantMap& values)
-{
-    tables::Table& rows = calendar::hostTable(*session, table);
-    rows.clearFilter();
-    for (rows.first(); !rows.eof(); rows.next()) {
-        if (!tables::sameName(rows.text(keyField), project))
-            continue;
-        if (!numberField.isEmpty() && rows.integer(numberField) != number)
-            continue;
-        for (auto it = values.begin(); it != values.end(); ++it)
-            rows.replace(it.key(), it.value());
-        return;
-    }
-    ADD_FAILURE() << "no row of " << table.toStdString() << " for " << project.toStdString();
 }
 
 void PreviewFixture::setWallPage(const QString& project, int page, const QVariantMap& values)
@@ -172,36 +125,10 @@ QString PreviewFixture::writePicture(const QString& file, const QColor& colour)
     return "projectimages\\" + file;
 }
 
-QString PreviewFixture::storedText(const QString& table, const QString& keyField, const QString& project,
-                                   const QString& numberField, int number, const QString& field)
-{
-    tables::Session reader(paths.searchPath());
-    tables::Table& rows = reader.open(table);
-    QString found;
-    for (rows.first(); !rows.eof(); rows.next()) {
-        if (tables::sameName(rows.text(keyField), project) && rows.integer(numberField) == number) {
-            found = rows.trimmed(field);
-            break;
-        }
-    }
-    reader.closeAll();
-    return found;
-}
-
 QByteArray PreviewFixture::layoutBytes(const QString& name) const
 {
     QFile file(report::layoutFilePath(paths.sourcesDir(), name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool PreviewFixture::useShippedLayout(const QString& name)
-{
-    const QString source = QStringLiteral(ORLENDA_SOURCE_DIR "/data/layouts/") + name + ".layout";
-    if (!QFileInfo::exists(source))
-        return false;
-    const auto description = report::readLayoutDescription(source);
-    report::writeLayout(report::layoutFilePath(paths.sourcesDir(), name), description.toLayout());
-    return true;
 }
 
 int pdfPages(const QString& file) { return infoLine(file, "Pages").toInt(); }

@@ -4,13 +4,8 @@
 // them, calendar projects made as the new-project dialogs make them, and
 // the preview screens opened on it with their previews recorded.
 
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
-#include "platform/tables/session.h"
-#include "platform/ui/context.h"
-#include "platform/ui/testing/gtest_services.h"
 #include "preview/pageviewer.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 
 #include <QDate>
 #include <QSize>
@@ -49,22 +44,10 @@ private:
 
 using DayTexts = std::map<int, QString>;  // day of the month -> text
 
-class PreviewFixture : public ::testing::Test {
+class PreviewFixture : public orl::test::SeededTree {
 protected:
     PreviewFixture();
-    ~PreviewFixture() override;
 
-    ui::Context context();
-
-    // Projects as the new-project dialogs make them.
-    void makeWallProject(const QString& name, const QString& startMonth, int startYear);
-    void makeCdProject(const QString& name, const QString& startMonth, int startYear);
-    void makeAnnualProject(const QString& name, int year);
-
-    // Sets fields of the first row of `table` whose `keyField` names the
-    // project and whose `numberField` holds `number` ("" for any).
-    void setRow(const QString& table, const QString& keyField, const QString& project,
-                const QString& numberField, int number, const QVariantMap& values);
     void setWallPage(const QString& project, int page, const QVariantMap& values);
     void setCdMonth(const QString& project, int month, const QVariantMap& values);
     void setDayTexts(const QString& project, int month, const DayTexts& texts, bool ticked = true);
@@ -78,16 +61,8 @@ protected:
     // ("projectimages\\<file>").
     QString writePicture(const QString& file, const QColor& colour = Qt::darkCyan);
 
-    // A stored field as another set of tables reads it from the file.
-    QString storedText(const QString& table, const QString& keyField, const QString& project,
-                       const QString& numberField, int number, const QString& field);
-
     // The layout file `name` of the working folder, as it is on disk.
     QByteArray layoutBytes(const QString& name) const;
-    // Replaces a stand-in layout with the shipped one of data/layouts;
-    // false when the tree has none of that name.
-    bool useShippedLayout(const QString& name);
-
     QString pdf(const QString& name) const { return paths.pdfDir() + "/" + name; }
 
     template <typename ScreenType, typename... Extra>
@@ -98,15 +73,7 @@ protected:
         return screen;
     }
 
-    orl::test::TempDir dir;
-    QString root;
-    paths::Paths paths;
-    std::unique_ptr<paths::Settings> settings;
-    ui::testing::TestServices services;
-    ui::SharedValues shared;
-    std::unique_ptr<tables::Session> session;
     std::vector<ShownPage> shown;
-    const QDate today{2025, 5, 10};
 };
 
 // pdfinfo and pdftotext.

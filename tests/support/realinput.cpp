@@ -327,21 +327,43 @@ bool closeWindow(QWidget* window)
     return !w || !w->isVisible();
 }
 
-bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+namespace {
+
+// Sends keys to the window that holds `control`; whether any arrived there.
+bool sendKeys(QWidget* control, const QString& what, const std::function<void(QWindow*)>& send)
 {
     if (!control)
         return false;
     QWidget* top = control->window();
     QString why;
     if (!takesInput(top, &why)) {
-        ADD_FAILURE() << "cannot press a key in " << text(describe(top)) << ": " << text(why);
+        ADD_FAILURE() << "cannot press " << text(what) << " in " << text(describe(top)) << ": " << text(why);
         return false;
     }
     ArrivalWatch watch(top, QEvent::KeyPress);
-    QTest::keyClick(top->windowHandle(), key, modifiers);
+    QPointer<QWindow> handle = top->windowHandle();
+    send(handle);
     if (!watch.arrived())
-        ADD_FAILURE() << "the key did not arrive in " << text(describe(top));
+        ADD_FAILURE() << text(what) << " did not arrive in " << text(describe(top));
     return watch.arrived();
+}
+
+}  // namespace
+
+bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    return sendKeys(control, QStringLiteral("the key"),
+                    [&](QWindow* window) { QTest::keyClick(window, key, modifiers); });
+}
+
+bool typeKeys(QWidget* control, const QString& typed)
+{
+    return sendKeys(control, QString("the keys '%1'").arg(typed), [&](QWindow* window) {
+        QPointer<QWindow> handle(window);
+        for (const QChar ch : typed)
+            if (handle)
+                QTest::keyClick(handle, ch.toLatin1());
+    });
 }
 
 bool typeInto(QLineEdit* box, const QString& typed)

@@ -80,6 +80,10 @@ bool closeWindow(QWidget* window);
 // Clicks into the box, selects what it holds and types `text` over it,
 // key by key. Returns whether the box then holds the text.
 bool typeInto(QLineEdit* box, const QString& text);
+// Keys typed, one by one, into whatever holds the keyboard in the window of
+// `control` (a click on a box gives it the focus). Returns whether they
+// arrived.
+bool typeKeys(QWidget* control, const QString& text);
 // One key (with modifiers) to the window that holds `control`, which has
 // the keyboard focus after a click on it.
 bool pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -2,7 +2,6 @@
 // captions, the rear cover, themes, ticks, and what reaches the rows.
 
 #include "wallfixture.h"
-#include "designer/windowinput.h"
 #include "support/realinput.h"
 
 #include "designer/layoutpage.h"
@@ -388,7 +387,7 @@ QTabBar* tabBarWith(QWidget& screen, const QString& caption, int* index)
     return nullptr;
 }
 
-void clickTab(QTabBar* bar, int index) { designer::test::clickOn(bar, bar->tabRect(index).center()); }
+using orl::test::real::clickTab;
 
 // Typed into an imprint line and not left by Tab: a click on another page's
 // tab stores it into the page it was typed on first.
@@ -397,7 +396,7 @@ TEST_F(WallDesigner, AnImprintLineTypedThenAPageTabClickedIsKeptOnItsPage)
     picalendarwall& wall = open("Garden");
     auto* pages = wall.findChild<QTabBar*>("pageframe4");
     ASSERT_NE(pages, nullptr);
-    designer::test::showForInput(&wall);
+    orl::test::real::showForInput(&wall);
     clickTab(pages, 1);
     int imprint = -1;
     QTabBar* side = tabBarWith(wall, "Imprint Info", &imprint);
@@ -405,8 +404,8 @@ TEST_F(WallDesigner, AnImprintLineTypedThenAPageTabClickedIsKeptOnItsPage)
     clickTab(side, imprint);
     auto* line = wall.findChild<QLineEdit*>("Line1");
     ASSERT_TRUE(line && line->isVisible());
-    designer::test::clickOn(line);
-    designer::test::typeKeys(line, "Acme");
+    orl::test::real::click(line);
+    orl::test::real::typeKeys(line, "Acme");
     clickTab(pages, 2);
     EXPECT_EQ(wallField("Garden", 1, "wl_co1txt"), "Acme");
     EXPECT_EQ(wallField("Garden", 2, "wl_co1txt"), "");

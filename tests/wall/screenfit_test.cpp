@@ -3,7 +3,7 @@
 
 #include "wallfixture.h"
 
-#include "designer/windowinput.h"
+#include "support/realinput.h"
 #include "designer/pictureslot.h"
 #include "wall/imprinttab.h"
 #include "wall/layoutstab.h"
@@ -21,8 +21,9 @@
 namespace orl::wall::test {
 namespace {
 
-using designer::test::clickOn;
-using designer::test::showForInput;
+using orl::test::real::click;
+using orl::test::real::clickTab;
+using orl::test::real::showForInput;
 
 class WallOnScreen : public WallFixture {
 protected:
@@ -50,13 +51,13 @@ protected:
     void clickPageTab(int page)
     {
         QTabBar* tabs = named<QTabBar>("pageframe4");
-        clickOn(tabs, tabs->tabRect(page).center());
+        clickTab(tabs, page);
         settle();
     }
     void clickSideTab(int index)
     {
         QTabBar* tabs = designer->sideTabs().tabBar();
-        clickOn(tabs, tabs->tabRect(index).center());
+        clickTab(tabs, index);
         settle();
     }
     QRect rectIn(const QWidget* w) const { return QRect(w->mapTo(designer.get(), QPoint(0, 0)), w->size()); }
@@ -84,14 +85,14 @@ TEST_F(WallOnScreen, KeepsItsSizeWhateverIsShown)
         const char* what;
         std::function<void()> step;
     } steps[] = {
-        {"Family Planner", [&] { clickOn(named<QAbstractButton>("optFamilyPlanner")); }},
-        {"Standard", [&] { clickOn(named<QAbstractButton>("optStandard")); }},
+        {"Family Planner", [&] { click(named<QAbstractButton>("optFamilyPlanner")); }},
+        {"Standard", [&] { click(named<QAbstractButton>("optStandard")); }},
         {"the cover", [&] { clickPageTab(0); }},
         {"the rear cover", [&] { clickPageTab(13); }},
-        {"its photo kind", [&] { clickOn(named<QAbstractButton>("backKind3")); }},
+        {"its photo kind", [&] { click(named<QAbstractButton>("backKind3")); }},
         {"its photo slot", [&] {
              dialogsWill({false});
-             clickOn(&wall.rearCover().slot(), {4, 4});
+             click(&wall.rearCover().slot(), QPoint(4, 4));
          }},
         {"a month", [&] { clickPageTab(3); }},
     };
@@ -121,7 +122,7 @@ TEST_F(WallOnScreen, TheRearCoverPhotoKindLaysNothingOverThePhotoArea)
 {
     picalendarwall& wall = shown();
     clickPageTab(13);
-    clickOn(named<QAbstractButton>("backKind3"));
+    click(named<QAbstractButton>("backKind3"));
     ASSERT_EQ(wall.rearCover().panelPage(), 2);
     const QRect panel = rectIn(&wall.rearCover());
     const QRect photo = rectIn(named<QWidget>("backPhotoArea"));

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         copyBuiltPictures();
-        copyBuiltLayouts(QStringLiteral("wallcalendar*.*"));
+        copyBuiltLayouts({QStringLiteral("wallcalendar*.*")});
     }
 };
 
