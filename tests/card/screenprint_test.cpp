@@ -4,7 +4,7 @@
 
 #include "cardfixture.h"
 #include "designer/screenandprint.h"
-#include "designer/windowinput.h"
+#include "support/realinput.h"
 
 #include "card/productoutput.h"
 #include "designer/layoutpage.h"
@@ -14,8 +14,6 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace orl::card::test {
@@ -103,6 +101,7 @@ TEST_F(ProductScreenAndPrint, EachPageShowsWhatItPrints)
 TEST_F(ProductScreenAndPrint, TheMessageRectangleClosesAboutWhatIsTyped)
 {
     using namespace designer::test;
+    using namespace orl::test::real;
     makeCard("Gus", "A1", "Black Speckle");
     setRowField("ccard", "Gus", "headertext", "Happy Birthday Grandma!");
     setRowField("ccard", "Gus", "messagetex", "");
@@ -118,18 +117,17 @@ TEST_F(ProductScreenAndPrint, TheMessageRectangleClosesAboutWhatIsTyped)
     const int oneLine = rect->height();
     const int titleTop = page.textArea("title")->y();
 
-    clickOn(message);
-    QWindow* window = d->windowHandle();
+    click(message);
     typeKeys(message, "See you at the lake");
-    QTest::keyClick(window, Qt::Key_Return);
+    pressKey(message, Qt::Key_Return);
     typeKeys(message, "Saturday at noon");
-    QTest::keyClick(window, Qt::Key_Return);
+    pressKey(message, Qt::Key_Return);
     typeKeys(message, "Love Ann");
     EXPECT_EQ(message->toPlainText(), "See you at the lake\nSaturday at noon\nLove Ann");
     EXPECT_GT(rect->height(), oneLine * 3 / 2);
     EXPECT_LT(page.textArea("title")->y(), titleTop) << "the title rises with the rectangle's top edge";
 
-    clickOn(d->findChild<QWidget*>("outputButtons")->findChild<QPushButton*>("Command2"));
+    click(d->findChild<QWidget*>("outputButtons")->findChild<QPushButton*>("Command2"));
     previewed.clear();
     KeptPages kept(previewed);
     previewPage({d->tables(), paths, services, d->engine(), kept}, d->description().product, layout, d.get());
