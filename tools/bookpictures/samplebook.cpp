@@ -26,9 +26,12 @@ SampleBook::SampleBook()
 
 report::TableValues::Result SampleBook::tableValue(const QString& alias, const QString& field) const
 {
+    const QString name = field.toLower();
+    // The page's theme ground reads the settings row; the sample has no ground picture.
+    if (alias.compare(QLatin1String("csettings"), Qt::CaseInsensitive) == 0)
+        return {Status::Found, name == QLatin1String("imagem") ? QVariant(QString()) : QVariant(0.0)};
     if (alias.compare(QLatin1String("cbook"), Qt::CaseInsensitive) != 0)
         return {Status::NoTable, {}};
-    const QString name = field.toLower();
     bool ok = false;
     if (name.startsWith(QLatin1String("caption"))) {
         const int n = name.mid(7).toInt(&ok);
