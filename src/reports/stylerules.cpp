@@ -35,29 +35,21 @@ bool beginsWithAny(const QString& upperExpr, const QStringList& keys)
     return false;
 }
 
-// Writing an unchanged value would only rewrite the record.
-void setNumber(tables::Table& layout, const QString& column, double value)
+// A colour's red, green and blue as a rule gives them, unchecked.
+struct Channels {
+    int red = 0, green = 0, blue = 0;
+};
+
+Channels channelsOf(const tables::Table& source, const ColourFields& from)
 {
-    if (std::abs(layout.number(column) - value) > 1e-9)
-        layout.replace(column, value);
+    return {source.integer(from.red), source.integer(from.green), source.integer(from.blue)};
 }
 
-void setText(tables::Table& layout, const QString& column, const QString& value)
-{
-    if (layout.trimmed(column) != value)
-        layout.replace(column, value);
-}
-
-void setColour(tables::Table& layout, const QString& red, const QString& green, const QString& blue,
-               const tables::Table& source, const ColourFields& from)
-{
-    setNumber(layout, red, source.integer(from.red));
-    setNumber(layout, green, source.integer(from.green));
-    setNumber(layout, blue, source.integer(from.blue));
-}
-
-struct Applier {
-    tables::Table& layout;
+// What a matching rule gives, handed to `target` (a layout row or a layout
+// object in memory), so both kinds of layout read the rules alike.
+template <typename Target>
+struct RuleApplier {
+    Target& target;
     const StylingRows& rows;
 
     void operator()(const TextRule& rule) const
@@ -66,10 +58,8 @@ struct Applier {
         if (!onRecord(source))
             return;
         const TextStyleFields& f = rule.fields;
-        setNumber(layout, col::fontsize, source->number(f.size));
-        setText(layout, col::fontface, source->trimmed(f.font));
-        setNumber(layout, col::fontstyle, source->integer(f.style));
-        setColour(layout, col::penred, col::pengreen, col::penblue, *source, f.colour);
+        target.text(source->number(f.size), source->trimmed(f.font), source->integer(f.style));
+        target.pen(channelsOf(*source, f.colour));
     }
 
     void operator()(const ShapeRule& rule) const
@@ -78,63 +68,71 @@ struct Applier {
             return;
         const tables::Table& theme = *rows.theme;
         if (rule.fill)
-            setColour(layout, col::fillred, col::fillgreen, col::fillblue, theme, *rule.fill);
+            target.fill(channelsOf(theme, *rule.fill));
         if (rule.pen)
-            setColour(layout, col::penred, col::pengreen, col::penblue, theme, *rule.pen);
-        if (rule.fixedPen) {
-            setNumber(layout, col::penred, rule.fixedPen->red);
-            setNumber(layout, col::pengreen, rule.fixedPen->green);
-            setNumber(layout, col::penblue, rule.fixedPen->blue);
-        }
+            target.pen(channelsOf(theme, *rule.pen));
+        if (rule.fixedPen)
+            target.fixedPen({rule.fixedPen->red, rule.fixedPen->green, rule.fixedPen->blue});
         if (!rule.penSizeField.isEmpty())
-            setNumber(layout, col::pensize, theme.number(rule.penSizeField));
+            target.penSize(theme.number(rule.penSizeField));
         else if (rule.penSize)
-            setNumber(layout, col::pensize, *rule.penSize);
+            target.penSize(*rule.penSize);
         if (rule.offset)
-            setNumber(layout, col::offset, *rule.offset);
+            target.offset(*rule.offset);
     }
 };
 
-QColor colourOf(const tables::Table& source, const ColourFields& from)
-{
-    auto channel = [&](const QString& field) { return qBound(0, source.integer(field), 255); };
-    return QColor(channel(from.red), channel(from.green), channel(from.blue));
-}
+// A row of a layout table. Writing an unchanged value would only rewrite
+// the record.
+struct RowTarget {
+    tables::Table& layout;
 
-struct ObjectApplier {
+    void number(const QString& column, double value) const
+    {
+        if (std::abs(layout.number(column) - value) > 1e-9)
+            layout.replace(column, value);
+    }
+    void channels(const QString& red, const QString& green, const QString& blue, const Channels& c) const
+    {
+        number(red, c.red);
+        number(green, c.green);
+        number(blue, c.blue);
+    }
+
+    void text(double size, const QString& face, int style) const
+    {
+        number(col::fontsize, size);
+        if (layout.trimmed(col::fontface) != face)
+            layout.replace(col::fontface, face);
+        number(col::fontstyle, style);
+    }
+    void pen(const Channels& c) const { channels(col::penred, col::pengreen, col::penblue, c); }
+    void fixedPen(const Channels& c) const { pen(c); }
+    void fill(const Channels& c) const { channels(col::fillred, col::fillgreen, col::fillblue, c); }
+    void penSize(double size) const { number(col::pensize, size); }
+    void offset(int offset) const { number(col::offset, offset); }
+};
+
+// A layout object in memory, whose colours hold channels from 0 to 255.
+struct ObjectTarget {
     report::LayoutObject& object;
-    const StylingRows& rows;
 
-    void operator()(const TextRule& rule) const
+    static QColor bounded(const Channels& c)
     {
-        const tables::Table* source = rule.from == ValueRow::Theme ? rows.theme : rows.page;
-        if (!onRecord(source))
-            return;
-        const TextStyleFields& f = rule.fields;
-        object.fontSize = source->number(f.size);
-        object.fontFace = source->trimmed(f.font);
-        object.fontStyle = source->integer(f.style);
-        object.pen = colourOf(*source, f.colour);
+        return QColor(qBound(0, c.red, 255), qBound(0, c.green, 255), qBound(0, c.blue, 255));
     }
 
-    void operator()(const ShapeRule& rule) const
+    void text(double size, const QString& face, int style) const
     {
-        if (!onRecord(rows.theme))
-            return;
-        const tables::Table& theme = *rows.theme;
-        if (rule.fill)
-            object.fill = colourOf(theme, *rule.fill);
-        if (rule.pen)
-            object.pen = colourOf(theme, *rule.pen);
-        if (rule.fixedPen)
-            object.pen = QColor(rule.fixedPen->red, rule.fixedPen->green, rule.fixedPen->blue);
-        if (!rule.penSizeField.isEmpty())
-            object.penSize = theme.number(rule.penSizeField);
-        else if (rule.penSize)
-            object.penSize = *rule.penSize;
-        if (rule.offset)
-            object.offset = *rule.offset;
+        object.fontSize = size;
+        object.fontFace = face;
+        object.fontStyle = style;
     }
+    void pen(const Channels& c) const { object.pen = bounded(c); }
+    void fixedPen(const Channels& c) const { object.pen = QColor(c.red, c.green, c.blue); }
+    void fill(const Channels& c) const { object.fill = bounded(c); }
+    void penSize(double size) const { object.penSize = size; }
+    void offset(int offset) const { object.offset = offset; }
 };
 
 // `comment` is only read for rule sets that ask for it.
@@ -169,7 +167,8 @@ bool matches(const Rule& rule, int kind, int code, const QString& expr, const QS
 
 void applyRules(tables::Table& layout, const RuleSet& rules, const StylingRows& rows)
 {
-    const Applier apply{layout, rows};
+    RowTarget target{layout};
+    const RuleApplier<RowTarget> apply{target, rows};
     const bool comments = readsComments(rules);
     layout.forEach([&](tables::Table& row) {
         const int kind = row.integer(col::objtype);
@@ -191,7 +190,8 @@ void applyRules(report::Layout& layout, const RuleSet& rules, const StylingRows&
         const QString expr = keyText(object.expr);
         const QString comment = object.comment.toUpper();
         const auto upperComment = [&] { return comment; };
-        const ObjectApplier apply{object, rows};
+        ObjectTarget target{object};
+        const RuleApplier<ObjectTarget> apply{target, rows};
         for (const Rule& rule : rules.rules) {
             if (matchesUpper(rule, object.kind, object.code, expr, upperComment))
                 std::visit(apply, rule);
