@@ -4,32 +4,11 @@
 #include "calendar/hosttables.h"
 #include "calendar/routines.h"
 #include "platform/tables/compare.h"
-#include "platform/catalog/seeding.h"
 #include "platform/tables/table.h"
 
 namespace orl::calendar::test {
 
-namespace {
-
-// The shipped holidays and date sets would mix into every case: each test
-// adds its own.
-void emptyTable(tables::Session& session, const QString& name)
-{
-    hostTable(session, name).zap();
-    session.close(name);
-}
-
-}  // namespace
-
-CalendarTables::CalendarTables()
-    : root(dir.makeProgramTree()),
-      session(QStringList{dir.path() + "/sources", dir.path() + "/data"}),
-      ctx(session)
-{
-    catalog::seedTables(dataDir());
-    emptyTable(session, "holidays");
-    emptyTable(session, "dateset");
-}
+CalendarTables::CalendarTables() { emptyHolidaysAndDateSets(); }
 
 void CalendarTables::addMonth(const QString& project, int month, bool ticked, const DayTexts& texts)
 {
@@ -81,7 +60,7 @@ QString CalendarTables::bufferCell(const QString& project, int cell) const
     tables::Table& buffer = reader.open("phonenumbers");
     for (buffer.first(); !buffer.eof(); buffer.next()) {
         if (tables::sameName(buffer.text("calname"), project))
-            return storedText(buffer, bufferField(cell));
+            return calendar::storedText(buffer, bufferField(cell));
     }
     ADD_FAILURE() << "no print-buffer row for " << project.toStdString();
     return {};

@@ -4,8 +4,7 @@
 
 #include "calendar/monthcontext.h"
 #include "qtprint.h"
-#include "platform/tables/session.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 
 #include <QDate>
 #include <QString>
@@ -23,7 +22,7 @@ using DayTexts = std::map<int, QString>;  // day number -> text
 inline const QString CR(QChar(13));
 inline const QString kBlank(" ");
 
-class CalendarTables : public ::testing::Test {
+class CalendarTables : public orl::test::SeededTree {
 protected:
     CalendarTables();
 
@@ -42,13 +41,12 @@ protected:
     // Cell `cell` of the project's print-buffer row as stored, read back
     // from the file by another set of tables.
     QString bufferCell(const QString& project, int cell) const;
-    QString dataDir() const { return root + "/data"; }
-    QString sourcesDir() const { return root + "/sources"; }
+    QString dataDir() const { return paths.dataDir(); }
+    QString sourcesDir() const { return paths.sourcesDir(); }
 
-    orl::test::TempDir dir;
-    QString root;
-    tables::Session session;
-    MonthContext ctx;
+    // The host's open set of tables.
+    tables::Session& session{*SeededTree::session};
+    MonthContext ctx{session};
 };
 
 }  // namespace orl::calendar::test

@@ -1,11 +1,8 @@
 #include "reports/loaddayimages.h"
 
 #include "calendar/hosttables.h"
-#include "platform/catalog/seeding.h"
-#include "platform/paths/paths.h"
-#include "platform/tables/session.h"
 #include "platform/tables/table.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,11 +13,10 @@ namespace {
 
 using calendar::hostTable;
 
-class DayPictureLoad : public ::testing::Test {
+class DayPictureLoad : public orl::test::SeededTree {
 protected:
-    DayPictureLoad() : paths(dir.makeProgramTree()), session(paths.searchPath())
+    DayPictureLoad()
     {
-        catalog::seedTables(paths.dataDir());
         for (const char* file : {"projectimages/ann_03day01.jpg", "projectimages/Ann_03Day05.jpg",
                                  "projectimages/anna_03day01.jpg"}) {
             QImage image(8, 8, QImage::Format_RGB32);
@@ -54,9 +50,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    orl::test::TempDir dir;
-    paths::Paths paths;
-    tables::Session session;
+    // The print screen's open set of tables.
+    tables::Session& session{*SeededTree::session};
     DayPictures pictures;
 };
 

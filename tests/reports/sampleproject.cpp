@@ -2,7 +2,6 @@
 
 #include "calendar/hosttables.h"
 #include "calendar/routines.h"
-#include "platform/catalog/seeding.h"
 #include "platform/report/layoutfile.h"
 #include "platform/report/pdfwriter.h"
 #include "platform/tables/compare.h"
@@ -101,7 +100,7 @@ QVariant SampleScreen::screenValue(const QString& name, int index) const
     return picture.isValid() ? picture : month_.screenValue(name, index);
 }
 
-SampleProject::SampleProject() : paths(dir.makeProgramTree()), session(paths.searchPath()), month(session)
+SampleProject::SampleProject()
 {
     const QString built = dir.file("built");
     QProcess tool;
@@ -111,7 +110,6 @@ SampleProject::SampleProject() : paths(dir.makeProgramTree()), session(paths.sea
     const bool finished = tool.waitForFinished(60000);
     EXPECT_TRUE(finished && tool.exitCode() == 0) << tool.readAll().toStdString();
 
-    catalog::seedTables(paths.dataDir());
     hostTable(session, "packrat").replace("printhol", true);
 
     tables::Table& pages = hostTable(session, "cwallimages");

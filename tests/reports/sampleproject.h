@@ -12,7 +12,7 @@
 #include "reports/commoncode.h"
 #include "reports/loaddayimages.h"
 #include "support/pdfread.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 
 #include <QImage>
 #include <QString>
@@ -44,7 +44,7 @@ void keepPage(const QString& pdf);
 // A landscape or portrait sample photo, drawn: hills under a sky.
 QImage samplePhoto(int variant, bool portrait);
 
-class SampleProject : public ::testing::Test {
+class SampleProject : public orl::test::SeededTree {
 protected:
     static constexpr int kYear = 2026;
     inline static const QString kProject = QStringLiteral("Garden");
@@ -81,10 +81,9 @@ protected:
     // screen's rules; the PDF.
     QString writeSamplePage(const QString& layout, int month = 3);
 
-    orl::test::TempDir dir;
-    paths::Paths paths;
-    tables::Session session;
-    calendar::MonthContext month;
+    // The print screens' open set of tables.
+    tables::Session& session{*SeededTree::session};
+    calendar::MonthContext month{session};
     DayPictures dayPictures;
     SampleScreen screen{month, dayPictures};
     report::ReportEngine engine{paths};

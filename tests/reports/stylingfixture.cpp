@@ -1,7 +1,6 @@
 #include "stylingfixture.h"
 
 #include "calendar/hosttables.h"
-#include "platform/catalog/seeding.h"
 #include "platform/report/layoutfile.h"
 #include "platform/tables/table.h"
 
@@ -35,11 +34,7 @@ const char* const kShapeColours[5][3] = {
 
 }  // namespace
 
-StylingFixture::StylingFixture()
-    : paths(dir.makeProgramTree()), session(paths.searchPath())
-{
-    catalog::seedTables(paths.dataDir());
-}
+StylingFixture::StylingFixture() = default;
 
 TextLook StylingFixture::probeLook(int seed, int group)
 {

@@ -4,10 +4,8 @@
 // whose every group carries values of its own, so a test can tell which
 // group styled an object.
 
-#include "platform/paths/paths.h"
 #include "platform/report/layout.h"
-#include "platform/tables/session.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 
 #include <QColor>
 #include <QString>
@@ -25,7 +23,7 @@ struct TextLook {
     bool operator==(const TextLook&) const = default;
 };
 
-class StylingFixture : public ::testing::Test {
+class StylingFixture : public orl::test::SeededTree {
 protected:
     StylingFixture();
 
@@ -48,9 +46,8 @@ protected:
     report::Layout readBack(const QString& name) const;
     QByteArray fileBytes(const QString& name) const;
 
-    orl::test::TempDir dir;
-    paths::Paths paths;
-    tables::Session session;
+    // A screen's open set of tables.
+    tables::Session& session{*SeededTree::session};
 };
 
 TextLook lookOf(const report::LayoutObject& o);

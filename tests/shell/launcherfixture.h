@@ -2,15 +2,11 @@
 // A program tree with the shipped tables, scripted services and stand-in
 // screens for the creation dialogs, designers, settings and maintenance.
 
-#include "platform/catalog/seeding.h"
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
-#include "platform/tables/session.h"
+#include "platform/tables/table.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/testing/gtest_services.h"
 #include "shell/projectkinds.h"
 #include "shell/projectstore.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 
 #include <QFile>
 #include <functional>
@@ -48,13 +44,10 @@ struct Opened {
     QVariantList values;
 };
 
-class LauncherFixture : public ::testing::Test {
+class LauncherFixture : public orl::test::SeededTree {
 protected:
     LauncherFixture()
-        : root(dir.makeProgramTree()), paths(root), settings(paths.settingsFile()),
-          context{paths, services, settings, shared}
     {
-        catalog::seedTables(paths.dataDir());
         settings.setSiteBase(paths::Site::Calendar, "https://calendars.example");
         settings.setSiteBase(paths::Site::Book, "https://books.example");
         settings.setSiteBase(paths::Site::Card, "https://cards.example");
@@ -119,13 +112,7 @@ protected:
         f.write("x");
     }
 
-    orl::test::TempDir dir;
-    QString root;
-    paths::Paths paths;
-    paths::Settings settings;
-    ui::testing::TestServices services;
-    ui::SharedValues shared;
-    ui::Context context;
+    ui::Context context{SeededTree::context()};
     ShellScreens screens;
     std::vector<Opened> opened;
 };

@@ -177,16 +177,16 @@ class ImportTest : public MegapackTest {
 protected:
     ImportTest()
     {
-        olderTable = temp.file("OrlendaClassic/data/cdata.dbf");
+        olderTable = dir.file("OrlendaClassic/data/cdata.dbf");
         QDir().mkpath(QFileInfo(olderTable).absolutePath());
         settings.setEarlierEditionCdata(olderTable);
     }
     // At the path of the setting, or at `onDisk` below the temporary folder.
     void writeOlderTable(const QString& onDisk = {})
     {
-        const QString path = onDisk.isEmpty() ? olderTable : temp.file(onDisk);
+        const QString path = onDisk.isEmpty() ? olderTable : dir.file(onDisk);
         if (!onDisk.isEmpty())  // only the other spelling is left on disk
-            QDir(temp.file("OrlendaClassic")).removeRecursively();
+            QDir(dir.file("OrlendaClassic")).removeRecursively();
         QDir().mkpath(QFileInfo(path).absolutePath());
         QProcess python;
         python.start("/usr/bin/python3",

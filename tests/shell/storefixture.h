@@ -2,14 +2,9 @@
 // A seeded program tree in a temporary folder with everything a shell screen
 // is given, and small readers for checking what a screen wrote.
 
-#include "platform/catalog/seeding.h"
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
 #include "platform/tables/compare.h"
-#include "platform/tables/session.h"
-#include "platform/ui/context.h"
-#include "platform/ui/testing/gtest_services.h"
-#include "support/tempdir.h"
+#include "platform/tables/table.h"
+#include "support/seededtree.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,17 +14,8 @@
 
 namespace orl::shell::test {
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public orl::test::SeededTree {
 protected:
-    StoreTest()
-        : root(temp.makeProgramTree()),
-          paths(root),
-          seeded((catalog::seedTables(paths.dataDir()), true)),
-          settings(paths.settingsFile()),
-          context{paths, services, settings, shared},
-          session(paths.searchPath())
-    {
-    }
 
     // The live rows of `table` whose `key` belongs to `name` by the row rule.
     std::vector<QVariantMap> rowsOf(const QString& table, const QString& key, const QString& name)
@@ -66,15 +52,9 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
     }
 
-    orl::test::TempDir temp;
-    QString root;
-    paths::Paths paths;
-    bool seeded;
-    paths::Settings settings;
-    ui::testing::TestServices services;
-    ui::SharedValues shared;
-    ui::Context context;
-    tables::Session session;
+    ui::Context context{SeededTree::context()};
+    // The screen's own set of tables, which the shell screens are given.
+    tables::Session& session{*SeededTree::session};
 };
 
 // Every table a project can have rows in, with its key field.

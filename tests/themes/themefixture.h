@@ -4,14 +4,9 @@
 // screens run on: `csettings` in the order of its name tag, and the product
 // tables of one project.
 
-#include "platform/catalog/seeding.h"
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
-#include "platform/tables/session.h"
 #include "platform/tables/table.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/testing/gtest_services.h"
-#include "support/tempdir.h"
+#include "support/seededtree.h"
 #include "themes/themefields.h"
 
 #include <QColor>
@@ -26,13 +21,10 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace orl::themes::test {
 
-class ThemeFixture : public ::testing::Test {
+class ThemeFixture : public orl::test::SeededTree {
 protected:
     ThemeFixture()
-        : root(dir.makeProgramTree()), paths(root), settings(paths.settingsFile()),
-          context{paths, services, settings, shared}
     {
-        catalog::seedTables(paths.dataDir());
         settings.setSiteBase(paths::Site::Calendar, "https://calendars.example/");
         designer = std::make_unique<ui::Screen>(context, QVariantList{kProject});
         designerTables().open(kThemeTable);
@@ -95,13 +87,7 @@ protected:
         return "projectimages\\" + name;
     }
 
-    orl::test::TempDir dir;
-    QString root;
-    paths::Paths paths;
-    paths::Settings settings;
-    ui::testing::TestServices services;
-    ui::SharedValues shared;
-    ui::Context context;
+    ui::Context context{SeededTree::context()};
     std::unique_ptr<ui::Screen> designer;
 };
 
