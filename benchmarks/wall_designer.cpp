@@ -6,7 +6,8 @@
 // the process's peak resident memory during the benchmark.
 // "next_switch_photos_ms" is a switch on to the next month once the one
 // before was shown; "all_pages_grow_MB" what the resident memory grows by
-// while every page is visited once more.
+// while every page is visited once more; "kept_copies_MB" what the kept
+// copies hold then.
 
 #include "benchmarksupport.h"
 
@@ -171,6 +172,7 @@ void BM_WallDesignerOpenAndSwitch(benchmark::State& state)
             allPhotosShown(wall);
         }
         state.counters["all_pages_grow_MB"] = residentMemoryMB() - afterTwoPages;
+        state.counters["kept_copies_MB"] = double(designer::keptCopiesBytes()) / (1 << 20);
         wall.close();
     }
 }

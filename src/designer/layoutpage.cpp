@@ -538,7 +538,7 @@ void LayoutPage::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     placeBoxes();  // what changed while the page was hidden
     for (PictureSlot* s : slots_)
-        readInBackground(s->file());  // the shown page's photos are read side by side
+        readInBackground(s->file(), s->copyNeed());  // the shown page's photos are read side by side
 }
 
 QImage LayoutPage::snapshot()

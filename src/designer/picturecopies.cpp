@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
@@ -21,12 +22,28 @@ struct Kept {
     QDateTime modified;
     qint64 size = -1;
     QImage image;
+    bool whole = false;  // the photo at its own size: no slot asks for more
     quint64 lastUse = 0;
 };
 
-// Copies of the pages near the one shown: a page of nine large photos holds
-// about 14 MB of copies, so three pages fit; the copies used longest ago go
-// first. A copy on screen is the slot's own and stays however this goes.
+struct Read {
+    QImage image;
+    bool whole = true;
+};
+
+bool covers(const Kept& kept, const CopyNeed& need)
+{
+    if (need.box.isEmpty() || kept.whole)
+        return true;
+    const QSize have = kept.image.size();
+    if (need.fit == Fit::Keep)  // drawn inside the box: as wide or as high as it is enough
+        return have.width() >= need.box.width() || have.height() >= need.box.height();
+    return have.width() >= need.box.width() && have.height() >= need.box.height();
+}
+
+// Copies of the pages near the one shown: three pages of nine copies read
+// for the largest slot (14 MB a page), more pages of smaller slots; the
+// copies used longest ago go first. A copy on screen is the slot's own and stays however this goes.
 constexpr qint64 kKeptBytes = 48ll << 20;
 quint64 useCounter = 0;
 qint64 keptBytes = 0;
@@ -55,25 +72,29 @@ Stamp stampOf(const QString& file)
     return {info.lastModified(), info.size(), info.isFile()};
 }
 
-QImage readScaled(const QString& file)
+Read readScaled(const QString& file, const CopyNeed& need)
 {
     QImageReader reader(file);
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid()) {
-        // A whole fraction (1/2, 1/4, 1/8) of the photo that still covers the
-        // largest slot: the reader then decodes at that size directly, which
+    Read read;
+    const QSize stored = reader.size();
+    if (stored.isValid()) {
+        // The reader scales before it turns the picture upright, so it is
+        // given the stored picture's size. Asked for a size, it decodes at
+        // the smallest whole fraction (1/2, 1/4, 1/8) still as large, which
         // is several times quicker than decoding more and scaling down.
-        int divisor = 1;
-        while (divisor < 8 && std::max(size.width(), size.height()) / (divisor * 2) >= kCopySide)
-            divisor *= 2;
-        if (divisor > 1)  // both sizes are the stored picture's: the reader scales before it turns it upright
-            reader.setScaledSize(QSize((size.width() + divisor - 1) / divisor, (size.height() + divisor - 1) / divisor));
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize upright = turned ? stored.transposed() : stored;
+        const QSize copy = copySizeFor(upright, need);
+        if (copy != upright) {
+            reader.setScaledSize(turned ? copy.transposed() : copy);
+            read.whole = false;
+        }
     }
-    QImage image = reader.read();
-    if (!image.isNull() && image.format() != QImage::Format_RGB32 && !image.hasAlphaChannel())
-        image = image.convertToFormat(QImage::Format_RGB32);
-    return image;
+    read.image = reader.read();
+    if (!read.image.isNull() && read.image.format() != QImage::Format_RGB32 && !read.image.hasAlphaChannel())
+        read.image = read.image.convertToFormat(QImage::Format_RGB32);
+    return read;
 }
 
 // Under the lock.
@@ -83,13 +104,22 @@ void forget(QHash<QString, Kept>::iterator it)
     kept().erase(it);
 }
 
-void keep(const QString& file, const Stamp& stamp, QImage image)
+// The copy kept for `file` from now on: `read`, unless a larger copy of the
+// same file was kept meanwhile (read for a larger slot on another thread).
+QImage keep(const QString& file, const Stamp& stamp, Read read)
 {
     QMutexLocker guard(&lock());
-    if (const auto old = kept().find(file); old != kept().end())
+    if (const auto old = kept().find(file); old != kept().end()) {
+        const QSize had = old->image.size();
+        if (old->modified == stamp.modified && old->size == stamp.size && !read.whole
+            && qint64(had.width()) * had.height() >= qint64(read.image.width()) * read.image.height()) {
+            old->lastUse = ++useCounter;
+            return old->image;
+        }
         forget(old);
-    keptBytes += image.sizeInBytes();
-    kept().insert(file, Kept{stamp.modified, stamp.size, std::move(image), ++useCounter});
+    }
+    keptBytes += read.image.sizeInBytes();
+    kept().insert(file, Kept{stamp.modified, stamp.size, read.image, read.whole, ++useCounter});
     while (keptBytes > kKeptBytes && kept().size() > 1) {
         auto oldest = kept().end();
         for (auto it = kept().begin(); it != kept().end(); ++it)
@@ -99,31 +129,30 @@ void keep(const QString& file, const Stamp& stamp, QImage image)
             break;
         forget(oldest);
     }
+    return read.image;
 }
 
-// The kept copy of `file` if it is current (null for a file that could not
-// be read), marked as just used; nothing when it is not kept.
-std::optional<QImage> currentCopy(const QString& file, const Stamp& stamp)
+// The kept copy of `file` if it is current and covers `need` (null for a
+// file that could not be read), marked as just used; nothing otherwise.
+std::optional<QImage> currentCopy(const QString& file, const Stamp& stamp, const CopyNeed& need)
 {
     QMutexLocker guard(&lock());
     const auto it = kept().find(file);
-    if (it == kept().end() || it->modified != stamp.modified || it->size != stamp.size)
+    if (it == kept().end() || it->modified != stamp.modified || it->size != stamp.size || !covers(*it, need))
         return std::nullopt;
     it->lastUse = ++useCounter;
     return it->image;
 }
 
-// The copy of `file`, read unless it is kept and current.
-QImage readIfNeeded(const QString& file)
+// The copy of `file`, read unless one covering `need` is kept and current.
+QImage readIfNeeded(const QString& file, const CopyNeed& need)
 {
     const Stamp stamp = stampOf(file);
     if (!stamp.exists)
         return {};
-    if (std::optional<QImage> copy = currentCopy(file, stamp))
+    if (std::optional<QImage> copy = currentCopy(file, stamp, need))
         return *copy;
-    QImage image = readScaled(file);
-    keep(file, stamp, image);
-    return image;
+    return keep(file, stamp, readScaled(file, need.box.isEmpty() ? kLargestSlot : need));
 }
 
 QSet<QString>& inFlight()
@@ -140,17 +169,45 @@ CopyNotifier& CopyNotifier::instance()
     return *notifier;
 }
 
-QImage keptCopy(const QString& file)
+QSize copySizeFor(QSize photo, const CopyNeed& need)
+{
+    if (need.box.isEmpty() || photo.isEmpty())
+        return photo;
+    // One side is the box's; the other is rounded up, so that a copy scaled
+    // down again keeps the photo's proportions to the pixel.
+    const qint64 w = photo.width(), h = photo.height(), bw = need.box.width(), bh = need.box.height();
+    const bool widthLeads = need.fit == Fit::Keep ? bw * h <= bh * w : bw * h >= bh * w;
+    const QSize least = widthLeads ? QSize(int(bw), int((h * bw + w - 1) / w)) : QSize(int((w * bh + h - 1) / h), int(bh));
+    // The decoder's smallest fraction that is as large: taken as it is when
+    // it holds at most twice the pixels needed, which spares scaling it.
+    QSize fraction = photo;
+    for (int divisor = 2; divisor <= 8; divisor *= 2) {
+        const QSize smaller(int((w + divisor - 1) / divisor), int((h + divisor - 1) / divisor));
+        if (smaller.width() < least.width() || smaller.height() < least.height())
+            break;
+        fraction = smaller;
+    }
+    const auto pixels = [](QSize s) { return qint64(s.width()) * s.height(); };
+    return pixels(fraction) <= 2 * pixels(least) ? fraction : least;
+}
+
+qint64 keptCopiesBytes()
+{
+    QMutexLocker guard(&lock());
+    return keptBytes;
+}
+
+QImage keptCopy(const QString& file, const CopyNeed& need)
 {
     if (file.isEmpty())
         return {};
     const Stamp stamp = stampOf(file);
-    return stamp.exists ? currentCopy(file, stamp).value_or(QImage()) : QImage();
+    return stamp.exists ? currentCopy(file, stamp, need).value_or(QImage()) : QImage();
 }
 
 namespace {
 
-void startReading(const QString& file, int priority)
+void startReading(const QString& file, const CopyNeed& need, int priority)
 {
     if (file.isEmpty())
         return;
@@ -161,8 +218,8 @@ void startReading(const QString& file, int priority)
             return;
         inFlight().insert(file);
     }
-    QThreadPool::globalInstance()->start([file, &notifier] {
-        readIfNeeded(file);
+    QThreadPool::globalInstance()->start([file, need, &notifier] {
+        readIfNeeded(file, need);
         {
             QMutexLocker guard(&lock());
             inFlight().remove(file);
@@ -173,22 +230,22 @@ void startReading(const QString& file, int priority)
 
 }  // namespace
 
-void readInBackground(const QString& file) { startReading(file, 0); }
+void readInBackground(const QString& file, const CopyNeed& need) { startReading(file, need, 0); }
 
-void readAheadInBackground(const QStringList& files)
+void readAheadInBackground(const QList<CopyRequest>& requests)
 {
-    for (const QString& file : files) {
-        const Stamp stamp = stampOf(file);
-        if (stamp.exists && !currentCopy(file, stamp))
-            startReading(file, -1);
+    for (const CopyRequest& request : requests) {
+        const Stamp stamp = stampOf(request.file);
+        if (stamp.exists && !currentCopy(request.file, stamp, request.need))
+            startReading(request.file, request.need, -1);
     }
 }
 
-QImage pictureCopy(const QString& file)
+QImage pictureCopy(const QString& file, const CopyNeed& need)
 {
     if (file.isEmpty())
         return {};
-    return readIfNeeded(file);
+    return readIfNeeded(file, need);
 }
 
 void prepareCopies(const QStringList& files)
@@ -199,15 +256,15 @@ void prepareCopies(const QStringList& files)
             continue;
         // A copy that is kept and current needs no worker thread.
         const Stamp stamp = stampOf(file);
-        if (stamp.exists && !currentCopy(file, stamp))
+        if (stamp.exists && !currentCopy(file, stamp, kLargestSlot))
             wanted << file;
     }
     if (wanted.size() <= 1) {
         for (const QString& file : wanted)
-            readIfNeeded(file);
+            readIfNeeded(file, kLargestSlot);
         return;
     }
-    QtConcurrent::blockingMap(wanted, [](const QString& file) { readIfNeeded(file); });
+    QtConcurrent::blockingMap(wanted, [](const QString& file) { readIfNeeded(file, kLargestSlot); });
 }
 
 void dropPictureCopies()
@@ -220,18 +277,27 @@ void dropPictureCopies()
     imaging::dropAllCachedCopies();
 }
 
-QImage copyFor(const QString& file, QSize box, Fit fit)
+QImage copyFor(const QString& file, QSize box, Fit fit, qreal pixelRatio)
 {
-    const QImage copy = pictureCopy(file);
+    return drawnCopy(pictureCopy(file, {box * pixelRatio, fit}), box, fit, pixelRatio);
+}
+
+QImage drawnCopy(const QImage& copy, QSize box, Fit fit, qreal pixelRatio)
+{
+    const QSize pixels = box * pixelRatio;
     if (copy.isNull() || box.isEmpty())
         return {};
+    QImage drawn;
     if (fit == Fit::Cut) {
-        const QImage filled = copy.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        return filled.copy((filled.width() - box.width()) / 2, (filled.height() - box.height()) / 2, box.width(),
-                           box.height());
+        const QImage filled = copy.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        drawn = filled.copy((filled.width() - pixels.width()) / 2, (filled.height() - pixels.height()) / 2,
+                            pixels.width(), pixels.height());
+    } else {
+        const Qt::AspectRatioMode mode = fit == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
+        drawn = copy.scaled(pixels, mode, Qt::SmoothTransformation);
     }
-    const Qt::AspectRatioMode mode = fit == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
-    return copy.scaled(box, mode, Qt::SmoothTransformation);
+    drawn.setDevicePixelRatio(pixelRatio);
+    return drawn;
 }
 
 }  // namespace orl::designer

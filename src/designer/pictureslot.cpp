@@ -37,14 +37,29 @@ void PictureSlot::setFile(const QString& file)
 void PictureSlot::setHintVisible(bool on) { hint_->setVisible(on); }
 bool PictureSlot::hintVisible() const { return !hint_->isHidden(); }
 
-QImage PictureSlot::readPicture(const QString& file) const { return copyFor(file, size(), fit()); }
+CopyNeed PictureSlot::copyNeed() const { return {size() * devicePixelRatioF(), fit()}; }
+
+QImage PictureSlot::readPicture(const QString& file) const
+{
+    const CopyNeed need = copyNeed();
+    const qreal ratio = devicePixelRatioF();
+    if (const QImage copy = keptCopy(file, need); !copy.isNull())
+        return drawnCopy(copy, size(), fit(), ratio);
+    // A smaller copy kept (read for a smaller slot) shows until the one this
+    // slot needs is read on a worker.
+    if (const QImage smaller = keptCopy(file); !smaller.isNull()) {
+        readInBackground(file, need);
+        return drawnCopy(smaller, size(), fit(), ratio);
+    }
+    return copyFor(file, size(), fit(), ratio);
+}
 
 bool PictureSlot::readsWhilePainting(const QString& file) const
 {
     // A copy not read yet is read on a worker; the slot paints when it is there.
     if (!keptCopy(file).isNull())
         return true;
-    readInBackground(file);
+    readInBackground(file, copyNeed());
     return false;
 }
 

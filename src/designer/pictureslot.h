@@ -29,6 +29,8 @@ public:
     // The native file shown, "" for none (an empty slot, or a missing file).
     // The file already shown keeps its picture.
     void setFile(const QString& file);
+    // What the slot asks of its picture's copy: its size on screen.
+    CopyNeed copyNeed() const;
 
     void setHintVisible(bool on);
     bool hintVisible() const;

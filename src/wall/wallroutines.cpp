@@ -20,6 +20,7 @@
 #include "wall/picalendarwall.h"
 #include "wall/rearcover.h"
 #include "wall/screenpictures.h"
+#include "wall/walllayouts.h"
 #include "wall/wallpages.h"
 
 #include <QFileInfo>
@@ -163,7 +164,17 @@ void picalendarwall::switchToPage(int page)
     selectphototext();
     imprintTab_->setBlankCover(page == kCover);
     redraw();
-    designer::readPagesAhead(pageRows(), QStringLiteral("wl_img"), 9, paths(), page);
+    // Each month beside this one is read for the slots of its own layout.
+    designer::readPagesAhead(pageRows(), QStringLiteral("wl_img"), 9, paths(), page,
+                             [this](const tables::Table& row, int slot) -> designer::CopyNeed {
+                                 if (row.integer("wl_month") == kRearCover)
+                                     return slot == 1 ? rear_->slot().copyNeed() : designer::CopyNeed{};
+                                 const WallLayout* layout = wallLayoutOf(row.trimmed("wl_style"));
+                                 if (!layout)
+                                     return designer::kLargestSlot;
+                                 const designer::PictureSlot* shown = layoutPage(layout->framePage).slot(slot);
+                                 return shown ? shown->copyNeed() : designer::CopyNeed{};
+                             });
 }
 
 void picalendarwall::switchToRearCover()

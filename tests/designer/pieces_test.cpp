@@ -3,6 +3,7 @@
 // and layout pages built from the shipped descriptions.
 
 #include "designerfixture.h"
+#include "platform/imaging/fixtures.h"
 
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
@@ -221,6 +222,57 @@ TEST_F(CopiesTest, ASlotPaintsItsPictureOnceReadInTheBackground)
     EXPECT_GT(qRed(painted.pixel(100, 75)), 200);
 }
 
+TEST(CopySizes, TheSmallestCopyThatCoversTheBoxAsItIsDrawn)
+{
+    const struct {
+        const char* what;
+        QSize photo;
+        CopyNeed need;
+        QSize copy;
+    } cases[] = {
+        // An eighth of 6000 x 4000 is 750 x 500.
+        {"stretched to a 450 px slot", {6000, 4000}, {{450, 300}, Fit::Stretch}, {450, 300}},
+        {"fitted inside a square: as wide as it", {6000, 4000}, {{450, 450}, Fit::Keep}, {450, 300}},
+        {"the side that does not lead is rounded up", {6000, 4000}, {{200, 200}, Fit::Keep}, {200, 134}},
+        {"cut to a square: the eighth, near enough", {6000, 4000}, {{450, 450}, Fit::Cut}, {750, 500}},
+        {"the eighth, within twice the pixels needed", {6000, 4000}, {{700, 460}, Fit::Stretch}, {750, 500}},
+        // An eighth of 4000 x 3000 (500 x 375) is too small, a quarter large.
+        {"stretched out of its proportions: the longer need leads", {4000, 3000}, {{450, 450}, Fit::Stretch}, {600, 450}},
+        {"a photo smaller than the slot stays whole", {400, 300}, {{700, 700}, Fit::Keep}, {400, 300}},
+        {"an empty box asks nothing", {6000, 4000}, {{}, Fit::Stretch}, {6000, 4000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(copySizeFor(c.photo, c.need), c.copy) << c.what;
+}
+
+TEST_F(CopiesTest, ACopyFollowsTheSlotsThatShowIt)
+{
+    const QString file = nativeOf(writePicture("follow.jpg", {3000, 2000}, Qt::red));
+    dropPictureCopies();
+    const auto shownIn = [&](QSize size, Fit fit) {
+        auto slot = std::make_unique<PictureSlot>(1, fit);
+        slot->resize(size);
+        slot->setFile(file);
+        EXPECT_TRUE(slot->showsPicture()) << "at once, from a smaller copy while its own is read";
+        QThreadPool::globalInstance()->waitForDone();
+        return keptCopy(file).size();
+    };
+    EXPECT_EQ(shownIn({150, 100}, Fit::Stretch), QSize(150, 100)) << "no larger than the small slot needs";
+    EXPECT_EQ(shownIn({600, 600}, Fit::Cut), QSize(900, 600)) << "read again, larger, for a larger slot";
+    EXPECT_EQ(shownIn({150, 100}, Fit::Stretch), QSize(900, 600)) << "the larger copy serves the small slot too";
+    EXPECT_EQ(copyFor(file, {300, 300}, Fit::Keep).size(), QSize(300, 200));
+
+    // A camera's photo turned by its orientation tag: the slot's need is the
+    // upright photo's, though the reader is given the stored size.
+    QFile turned(nativeOf("projectimages\\turned.jpg"));
+    ASSERT_TRUE(turned.open(QIODevice::WriteOnly));
+    QImage stored(3000, 2000, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    turned.write(orl::test::jpegWithOrientation(stored, 6));
+    turned.close();
+    EXPECT_EQ(pictureCopy(turned.fileName(), {{100, 150}, Fit::Stretch}).size(), QSize(100, 150));
+}
+
 TEST_F(CopiesTest, TheCopiesKeptAreThoseOfTheFewPagesUsedLast)
 {
     dropPictureCopies();
@@ -260,6 +312,31 @@ TEST_F(CopiesTest, TheMonthsBesideTheShownOneAreReadAhead)
     EXPECT_TRUE(keptCopy(photos[6]).isNull()) << "two months away";
     EXPECT_TRUE(keptCopy(photos[4]).isNull()) << "the shown page reads its own";
     EXPECT_EQ(rows.currentPage(), 4) << "the current row stays";
+}
+
+TEST_F(CopiesTest, TheMonthsBesideAreReadForTheirOwnSlots)
+{
+    makeWallProject("Sized");
+    QMap<int, QString> photos;
+    for (int page : {3, 5}) {
+        const QString stored = writePicture(QString("Sized_%1.jpg").arg(page), {1600, 1200});
+        setWallPage("Sized", page, {{"wl_img2", stored}, {"wl_img3", stored}});
+        photos[page] = nativeOf(stored);
+    }
+    dropPictureCopies();
+    PageRows rows(*session, {"cwallimages", "wl_calname", "wl_month", "wl_calname"});
+    rows.limitTo("Sized");
+    rows.locate(4);
+    // Page 3 shows its photo in a small slot 2; page 5's layout has only a
+    // slot 3, a large one.
+    readPagesAhead(rows, "wl_img", 9, paths, 4, [](const tables::Table& row, int slot) -> CopyNeed {
+        if (row.integer("wl_month") == 3)
+            return slot == 2 ? CopyNeed{{100, 75}, Fit::Stretch} : CopyNeed{};
+        return slot == 3 ? CopyNeed{{800, 600}, Fit::Stretch} : CopyNeed{};
+    });
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(keptCopy(photos[3]).size(), QSize(100, 75));
+    EXPECT_EQ(keptCopy(photos[5]).size(), QSize(800, 600));
 }
 
 TEST(PictureSlotClicks, OneClickAnywhereOnTheSlotIsOneClick)
