@@ -11,8 +11,10 @@
 #include "platform/ui/webview.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -92,11 +94,24 @@ void upload2::open(QDate today)
         projectBox_->setText(month_.calname);
     if (orderNumber_)
         orderNumber_->clear();
-    if (kind_) {
-        const QString url = context().settings.siteUrl(paths::Site::Calendar, orderPage(*kind_).pricingPage);
-        if (!url.isEmpty())
-            browser_->navigate(QUrl(url));
+    if (kind_)
+        showPricing();
+}
+
+void upload2::showPricing()
+{
+    const paths::Settings& settings = context().settings;
+    const QString url = settings.siteUrl(paths::Site::Calendar, orderPage(*kind_).pricingPage);
+    if (!url.isEmpty()) {
+        browser_->navigate(QUrl(url));
+        return;
     }
+    browser_->hide();
+    noPricing_->setText(QStringLiteral("The prices cannot be shown: the pricing page has no web address yet, "
+                                       "the setting \"%1\" in %2 is empty.")
+                            .arg(paths::Settings::siteSetting(paths::Site::Calendar),
+                                 QDir::toNativeSeparators(settings.file())));
+    noPricing_->show();
 }
 
 // One row per distinct (c_checked, calname) of cdata, by project name. The

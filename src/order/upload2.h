@@ -88,6 +88,8 @@ public slots:
 
 private:
     void open(QDate today);
+    // The kind's pricing page in the browser, or which setting it lacks.
+    void showPricing();
     void buildControls();
     QWidget* buildPage(const OrderPage& page);
     void refillTickList();
@@ -112,6 +114,7 @@ private:
     QString ssemail_;
 
     ui::WebView* browser_ = nullptr;
+    QLabel* noPricing_ = nullptr;
     QLineEdit* projectBox_ = nullptr;
     QLineEdit* orderNumber_ = nullptr;
     QPushButton* send_ = nullptr;

@@ -48,6 +48,14 @@ void upload2::buildControls()
     browser_->setObjectName("pricingBrowser");
     browser_->setMinimumSize(640, 260);
     page->addWidget(browser_, 1);
+    // In the browser's place while the prices have no address to come from.
+    noPricing_ = new shell::slabel(QString(), this);
+    noPricing_->setObjectName("pricingUnavailable");
+    noPricing_->setWordWrap(true);
+    noPricing_->setAlignment(Qt::AlignCenter);
+    noPricing_->setMinimumSize(640, 80);
+    noPricing_->hide();
+    page->addWidget(noPricing_, 1);
 
     if (kind_) {
         page->addWidget(buildPage(orderPage(*kind_)));

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -176,6 +177,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KindPage>& info) { return std::string(info.param.caltype); });
 
 class OrderScreenTest : public OrderFixture {};
+
+// The prices come from the calendar site; while its address is unset the
+// box says which setting to fill instead of staying empty.
+TEST_F(OrderScreenTest, WithoutTheSitesAddressThePricingBoxNamesTheSetting)
+{
+    makeAnnualProject("Year", 2026);
+    for (const QString& base : {QString(), QString("https://www.calendars.example")}) {
+        settings.setSiteBase(paths::Site::Calendar, base);
+        upload2* screen = agree({"Year", "", "", "A1", 1, 0, "ANNUAL", "Tuxedo", "", "1"});
+        ASSERT_NE(screen, nullptr);
+        auto* browser = screen->findChild<ui::WebView*>("pricingBrowser");
+        auto* instead = screen->findChild<QLabel*>("pricingUnavailable");
+        ASSERT_TRUE(browser && instead);
+        screen->show();
+        if (base.isEmpty()) {
+            EXPECT_FALSE(browser->isVisible());
+            EXPECT_TRUE(instead->isVisible());
+            EXPECT_TRUE(instead->text().contains("\"site.calendar\"")) << instead->text().toStdString();
+            EXPECT_TRUE(instead->text().contains(QDir::toNativeSeparators(settings.file())));
+            EXPECT_TRUE(browser->url().isEmpty());
+        } else {
+            EXPECT_TRUE(browser->isVisible());
+            EXPECT_FALSE(instead->isVisible());
+            EXPECT_EQ(browser->url(), QUrl("https://www.calendars.example/annualpricing.htm"));
+        }
+        screen->close();
+        QApplication::processEvents();
+    }
+}
 
 TEST_F(OrderScreenTest, TheOrderNumberBoxStartsBlankAndLeavingItKeepsTheNumberAsTyped)
 {
