@@ -1,5 +1,6 @@
 #include "order/uploadannual.h"
 
+#include "order/uploadlooks.h"
 #include "platform/paths/pdfnames.h"
 
 namespace orl::order {
@@ -10,14 +11,8 @@ constexpr OrderValues kValues{.project = 2, .orderNumber = 3};
 
 UploadLook annualLook()
 {
-    UploadLook look;
-    look.caption = "Uploading Calendar";
-    look.title = "Uploading Calendar Project";
-    look.wait = UploadLook::Wait::Short;
-    look.picture = "images\\satelite.gif";
-    look.thankYouFirstSentence = "Thank you for uploading your calendar.";
-    look.site = paths::Site::Calendar;
-    look.finishMarker = "Shape1";
+    UploadLook look = oneFileLook("Uploading Calendar", "Uploading Calendar Project",
+                                  "Thank you for uploading your calendar.", paths::Site::Calendar);
     look.orderNumberBox = true;
     return look;
 }

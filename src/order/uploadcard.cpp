@@ -1,5 +1,6 @@
 #include "order/uploadcard.h"
 
+#include "order/uploadlooks.h"
 #include "platform/paths/pdfnames.h"
 
 namespace orl::order {
@@ -10,15 +11,8 @@ constexpr OrderValues kValues{.project = 0, .orderNumber = 1};
 
 UploadLook cardLook()
 {
-    UploadLook look;
-    look.caption = "Uploading Card";
-    look.title = "Uploading Photo Card Project";
-    look.wait = UploadLook::Wait::Short;
-    look.picture = "images\\satelite.gif";
-    look.thankYouFirstSentence = "Thank you for uploading your card project.";
-    look.site = paths::Site::Card;
-    look.finishMarker = "Shape1";
-    return look;
+    return oneFileLook("Uploading Card", "Uploading Photo Card Project", "Thank you for uploading your card project.",
+                       paths::Site::Card);
 }
 
 }  // namespace

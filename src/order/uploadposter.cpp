@@ -1,5 +1,6 @@
 #include "order/uploadposter.h"
 
+#include "order/uploadlooks.h"
 #include "platform/paths/pdfnames.h"
 
 namespace orl::order {
@@ -10,14 +11,8 @@ constexpr OrderValues kValues{.project = 0, .orderNumber = 1};
 
 UploadLook posterLook()
 {
-    UploadLook look;
-    look.caption = "Uploading Poster";
-    look.title = "Uploading Your Poster for Printing";
-    look.wait = UploadLook::Wait::Short;
-    look.picture = "images\\satelite.gif";
-    look.thankYouFirstSentence = "Thank you for uploading your poster.";
-    look.site = paths::Site::Calendar;
-    look.finishMarker = "Shape1";
+    UploadLook look = oneFileLook("Uploading Poster", "Uploading Your Poster for Printing",
+                                  "Thank you for uploading your poster.", paths::Site::Calendar);
     look.sendingCaption = "Uploading Poster - Please wait";
     look.finishedCaption = "Upload complete";
     return look;

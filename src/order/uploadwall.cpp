@@ -1,6 +1,6 @@
 #include "order/uploadwall.h"
 
-#include "order/monthsupload.h"
+#include "order/uploadlooks.h"
 #include "platform/paths/pdfnames.h"
 
 namespace orl::order {

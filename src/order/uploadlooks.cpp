@@ -1,4 +1,4 @@
-#include "order/monthsupload.h"
+#include "order/uploadlooks.h"
 
 namespace orl::order {
 
@@ -17,6 +17,20 @@ UploadLook monthsCalendarLook(const QString& caption, const QString& progressStr
     look.progressStrip = progressStrip;
     for (int month = 1; month <= 12; ++month)
         look.markers << monthMarker(month);
+    return look;
+}
+
+UploadLook oneFileLook(const QString& caption, const QString& title, const QString& thankYouFirstSentence,
+                       paths::Site site)
+{
+    UploadLook look;
+    look.caption = caption;
+    look.title = title;
+    look.wait = UploadLook::Wait::Short;
+    look.picture = "images\\satelite.gif";
+    look.thankYouFirstSentence = thankYouFirstSentence;
+    look.site = site;
+    look.finishMarker = "Shape1";
     return look;
 }
 
