@@ -219,12 +219,15 @@ void startReading(const QString& file, const CopyNeed& need, int priority)
         inFlight().insert(file);
     }
     QThreadPool::globalInstance()->start([file, need, &notifier] {
-        readIfNeeded(file, need);
+        const bool read = !readIfNeeded(file, need).isNull();
         {
             QMutexLocker guard(&lock());
             inFlight().remove(file);
         }
-        emit notifier.copyRead(file);  // queued to the main thread
+        // Only a copy read is told: a slot repaints on it and would ask again,
+        // so a missing or unreadable file would be read over and over.
+        if (read)
+            emit notifier.copyRead(file);  // queued to the main thread
     }, priority);
 }
 

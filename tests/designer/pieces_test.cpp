@@ -222,6 +222,44 @@ TEST_F(CopiesTest, ASlotPaintsItsPictureOnceReadInTheBackground)
     EXPECT_GT(qRed(painted.pixel(100, 75)), 200);
 }
 
+TEST_F(CopiesTest, AShownSlotWhoseFileCannotBeReadAsksOnlyOnce)
+{
+    const QString damaged = nativeOf("projectimages\\damaged.jpg");
+    QFile bad(damaged);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    const QString missing = nativeOf("projectimages\\gone.jpg");
+    for (const QString& file : {damaged, missing}) {
+        dropPictureCopies();
+        QWidget window;
+        window.resize(220, 170);
+        PictureSlot slot(1, Fit::Stretch, &window);
+        slot.setGeometry(10, 10, 200, 150);
+        int paints = 0;
+        struct PaintCounter : QObject {
+            int* count;
+            explicit PaintCounter(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++*count;
+                return false;
+            }
+        } counter(&paints);
+        slot.installEventFilter(&counter);
+        slot.setFile(file);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 20; ++i) {
+            QThreadPool::globalInstance()->waitForDone();
+            QTest::qWait(10);
+        }
+        EXPECT_LE(paints, 3) << qPrintable(file) << ": the slot kept reading and repainting";
+        EXPECT_FALSE(slot.showsPicture()) << qPrintable(file);
+    }
+}
+
 TEST(CopySizes, TheSmallestCopyThatCoversTheBoxAsItIsDrawn)
 {
     const struct {
