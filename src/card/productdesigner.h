@@ -147,6 +147,8 @@ private:
     void locateProjectRow();
     void afterOutput();
 
+    static const QString kThemes;  // the theme table's alias
+
     const DesignerDescription& description_;
     const shell::ScreenLinks& links_;
     QString covtheme_;
