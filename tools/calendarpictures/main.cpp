@@ -7,17 +7,13 @@
 #include "pictures.h"
 #include "samplemonth.h"
 
+#include "picturetool/picturetool.h"
 #include "platform/paths/paths.h"
 #include "platform/report/layoutfile.h"
 #include "platform/report/page.h"
-#include "platform/report/problems.h"
 #include "preview/pagenames.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QSaveFile>
-#include <cstdio>
-#include <exception>
 #include <functional>
 #include <vector>
 
@@ -30,6 +26,7 @@ constexpr int kSampleWidth = 480;  // pixels across a page sample
 constexpr int kThumbnailWidth = 116;  // a layout thumbnail of the wall designer
 // The dates-page samples are looked at whole in "Wall Bottom Templates".
 constexpr int kDatesSampleWidth = 720;
+constexpr int kJpegQuality = 92;
 
 // A built layout run over the sample month, as a picture `width` wide.
 QImage pageSample(const QString& layoutsFolder, const QString& layout, int width)
@@ -39,37 +36,14 @@ QImage pageSample(const QString& layoutsFolder, const QString& layout, int width
     values.tables = &sample;
     values.screen = &sample;
     values.pictureFile = [&](const QString& stored) { return sample.pictureFile(stored); };
-    report::ProblemLog problems;
-    const report::Layout built = report::readLayout(report::layoutFilePath(layoutsFolder, layout));
-    const report::Page page = report::runLayout(built, values, problems);
-    if (!problems.messages().isEmpty())
-        throw std::runtime_error(problems.messages().join(u'\n').toStdString());
+    const report::Page page =
+        picturetool::runSampleLayout(report::readLayout(report::layoutFilePath(layoutsFolder, layout)), values);
     const double dpi = width * double(report::kUnitsPerInch) / page.size.width();
     return report::renderPage(page, dpi);
 }
 
-void saveJpeg(const QImage& image, const QString& path)
+int drawPictures(const QString& layouts, const paths::Paths& tree, const QString& /*no third argument*/)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", 92) || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-}
-
-}  // namespace
-
-int main(int argc, char** argv)
-{
-    // Drawing text needs a font database, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: orlenda_calendarpictures <built layouts folder> <root of the program tree>\n");
-        return 2;
-    }
-    const QString layouts = QString::fromLocal8Bit(argv[1]);
-    const paths::Paths tree(QString::fromLocal8Bit(argv[2]));
-
     struct Picture {
         const char* name;
         std::function<QImage()> draw;
@@ -108,30 +82,26 @@ int main(int argc, char** argv)
     std::vector<QString> thumbnailLayouts;
     for (const char* code : {"A1", "A2", "A3", "A4", "A5", "A6", "B1", "B2", "B3", "B4", "B5"})
         thumbnailLayouts.push_back(preview::wallPhotoLayout(QString::fromLatin1(code)));
-    try {
-        tree.ensureFolders();
-        int drawn = 0;
-        for (const Picture& picture : pictures) {
-            const QString name = QString::fromLatin1(picture.name);
-            if (!paths::findEntryIgnoringCase(tree.imagesDir(), name).isEmpty())
-                continue;
+    picturetool::MissingPictures missing(tree);
+    for (const Picture& picture : pictures) {
+        missing.draw(QString::fromLatin1(picture.name), [&](const QString& path) {
             if (picture.gif)
-                seed::saveGif(picture.draw(), tree.imagesDir() + u'/' + name);
+                seed::saveGif(picture.draw(), path);
             else
-                saveJpeg(picture.draw(), tree.imagesDir() + u'/' + name);
-            ++drawn;
-        }
-        for (std::size_t i = 0; i < thumbnailLayouts.size(); ++i) {
-            const QString name = QStringLiteral("walllayout%1.gif").arg(i + 1);
-            if (!paths::findEntryIgnoringCase(tree.imagesDir(), name).isEmpty())
-                continue;
-            seed::saveGif(pageSample(layouts, thumbnailLayouts[i], kThumbnailWidth), tree.imagesDir() + u'/' + name);
-            ++drawn;
-        }
-        std::printf("orlenda_calendarpictures: %d pictures drawn\n", drawn);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "orlenda_calendarpictures: %s\n", e.what());
-        return 1;
+                picturetool::savePicture(picture.draw(), path, "JPG", kJpegQuality);
+        });
     }
-    return 0;
+    for (std::size_t i = 0; i < thumbnailLayouts.size(); ++i) {
+        missing.draw(QStringLiteral("walllayout%1.gif").arg(i + 1), [&](const QString& path) {
+            seed::saveGif(pageSample(layouts, thumbnailLayouts[i], kThumbnailWidth), path);
+        });
+    }
+    return missing.drawn();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return picturetool::runPictureTool(argc, argv, "orlenda_calendarpictures", nullptr, drawPictures);
 }

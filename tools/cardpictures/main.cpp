@@ -5,6 +5,7 @@
 // is missing (letter case ignored).
 
 #include "card/productlayouts.h"
+#include "picturetool/picturetool.h"
 #include "seed/pictures.h"
 #include "samplepictures/drawnphoto.h"
 
@@ -12,14 +13,10 @@
 #include "platform/report/expression.h"
 #include "platform/report/layoutfile.h"
 #include "platform/report/page.h"
-#include "platform/report/problems.h"
 #include "platform/report/units.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -83,46 +80,29 @@ QImage thumbnail(const QString& layoutsFolder, const QString& layout, SampleProd
     report::RunValues values;
     values.tables = &sample;
     values.pictureFile = [&](const QString& stored) { return sample.pictureFile(stored); };
-    report::ProblemLog problems;
-    const report::Page page = report::runLayout(built, values, problems);
-    if (!problems.messages().isEmpty())
-        throw std::runtime_error(problems.messages().join(u'\n').toStdString());
+    const report::Page page = picturetool::runSampleLayout(built, values);
     // Drawn larger and scaled down, so thin mats and small text stay smooth.
     const double dpi = 3 * kThumbnailHeight * double(report::kUnitsPerInch) / page.size.height();
     return report::renderPage(page, dpi).scaledToHeight(kThumbnailHeight, Qt::SmoothTransformation);
+}
+
+int drawPictures(const QString& layouts, const paths::Paths& tree, const QString& /*no third argument*/)
+{
+    SampleProduct sample;
+    picturetool::MissingPictures missing(tree);
+    for (const card::Product* product : {&card::cardProduct(), &card::posterProduct()}) {
+        for (const card::ProductLayout& l : product->layouts) {
+            missing.draw(QFileInfo(QString(l.thumbnail).replace(u'\\', u'/')).fileName(), [&](const QString& path) {
+                seed::saveGif(thumbnail(layouts, l.reportLayout, sample), path);
+            });
+        }
+    }
+    return missing.drawn();
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // Drawing text needs a font database, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: orlenda_cardpictures <built layouts folder> <root of the program tree>\n");
-        return 2;
-    }
-    const QString layouts = QString::fromLocal8Bit(argv[1]);
-    const paths::Paths tree(QString::fromLocal8Bit(argv[2]));
-    try {
-        tree.ensureFolders();
-        SampleProduct sample;
-        int drawn = 0;
-        for (const card::Product* product : {&card::cardProduct(), &card::posterProduct()}) {
-            for (const card::ProductLayout& l : product->layouts) {
-                const QString name = QFileInfo(QString(l.thumbnail).replace(u'\\', u'/')).fileName();
-                if (!paths::findEntryIgnoringCase(tree.imagesDir(), name).isEmpty())
-                    continue;
-                seed::saveGif(thumbnail(layouts, l.reportLayout, sample), tree.imagesDir() + u'/' + name);
-                ++drawn;
-            }
-        }
-        std::printf("orlenda_cardpictures: %d pictures drawn\n", drawn);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "orlenda_cardpictures: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return picturetool::runPictureTool(argc, argv, "orlenda_cardpictures", nullptr, drawPictures);
 }

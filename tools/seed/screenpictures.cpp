@@ -1,11 +1,11 @@
 #include "pictures.h"
 
+#include "picturetool/picturetool.h"
+
 #include <QFileInfo>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QSaveFile>
-#include <stdexcept>
 
 namespace orl::seed {
 
@@ -56,11 +56,6 @@ QStringList drawMissingScreenPictures(const paths::Paths& tree)
     return drawn;
 }
 
-void saveJpeg(const QImage& image, const QString& path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "JPG", 90) || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-}
+void saveJpeg(const QImage& image, const QString& path) { picturetool::savePicture(image, path, "JPG", 90); }
 
 }  // namespace orl::seed
