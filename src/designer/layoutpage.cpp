@@ -372,13 +372,22 @@ void LayoutPage::placeBoxes()
                 return &item->object();
         return nullptr;
     };
-    for (const Box& box : boxes_) {
+    for (Box& box : boxes_) {
         const report::LayoutObject* text = nullptr;
         for (const auto& item : page.items)
             if (!text && nameOf(item->object().row).compare(box.name, Qt::CaseInsensitive) == 0)
                 text = &item->object();
         if (!text)
             continue;
+        // Of the objects of one name the page prints one (a book's cover
+        // title, an inner page's caption): the box takes the look of that one.
+        if (text->row != box.look.row) {
+            report::Layout styled = description_->toLayout();
+            if (styling_)
+                styling_(styled);
+            box.look = styled.objects[std::size_t(text->row - 2)];
+            fitText(box);
+        }
         QRectF place = scale.toDevice(text->geometry);
         double shrunk = 0;
         for (const auto& [row, closed] : places.huggedBoxes) {

@@ -39,6 +39,7 @@ TEST_F(BookScreenAndPrint, EachPageShowsWhatItPrints)
         QSize picture;
         int photos;
     } cases[] = {
+        {1, "A1", "Tuxedo", {1200, 800}, 1},  // the cover, whose caption is the book's title
         {4, "B4", "Soft Cream", {1200, 800}, 3},  // an upright slot and two landscape ones
         {5, "A1", "Tuxedo", {800, 1200}, 1},
         {6, "D7", "Tuxedo", {800, 1200}, 9},
