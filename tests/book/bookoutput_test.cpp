@@ -5,6 +5,7 @@
 #include "bookfixture.h"
 
 #include "book/pagearea.h"
+#include "support/pdfread.h"
 #include "support/realinput.h"
 #include "platform/report/hinttexts.h"
 #include "platform/report/items.h"
@@ -20,14 +21,6 @@
 
 namespace orl::book::test {
 namespace {
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class BookOutputTest : public BookFixture {
 protected:
@@ -47,18 +40,12 @@ protected:
         tabs.setCurrentIndex(page - 1);
     }
     QString pdf(int page) const { return paths.pdfDir() + QString("/Trip.pg%1.Pdf").arg(page, 2, 10, QChar('0')); }
-    QString pdfText(int page) { return run("pdftotext", {pdf(page), "-"}).simplified(); }
+    QString pdfText(int page) { return orl::test::pdfText(pdf(page)); }
     int pdfImages(int page)
     {
-        return run("pdfimages", {"-list", pdf(page)}).split('\n', Qt::SkipEmptyParts).size() - 2;
+        return orl::test::toolOutput("pdfimages", {"-list", pdf(page)}).split('\n', Qt::SkipEmptyParts).size() - 2;
     }
-    QString pageSize(int page)
-    {
-        for (const QString& line : run("pdfinfo", {pdf(page)}).split('\n'))
-            if (line.startsWith("Page size:"))
-                return line.mid(10).trimmed();
-        return {};
-    }
+    QString pageSize(int page) { return orl::test::pdfPageSize(pdf(page)); }
     std::vector<QVariantList> approvals;
 };
 

@@ -125,7 +125,7 @@ TEST_F(BackCovers, TheDirectoryWritesItsBoxesAndPrintsTheTextJustTyped)
     typeText(*screen, "address8", "12 Elm Street\nSpringfield");
     // Previewed at once, without another box visited.
     click(*screen, "previewButton");
-    const QString printed = pdfText(pdfFile);
+    const QString printed = pdfLayoutText(pdfFile);
     EXPECT_TRUE(printed.contains("Mom 555-0101")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("Grandma Jo"));
     EXPECT_TRUE(printed.contains("Springfield"));
@@ -140,7 +140,7 @@ TEST_F(BackCovers, TheTextPagesPrintTheirFieldsAndKeepThemForTheNextOpening)
         typeLine(*screen, "header1", "Our Family Year");
         typeText(*screen, "column0", "Thank you all\nfor a wonderful year");
         click(*screen, "previewButton");
-        const QString printed = pdfText(pdfFile);
+        const QString printed = pdfLayoutText(pdfFile);
         EXPECT_TRUE(printed.contains("Our Family Year")) << printed.toStdString();
         EXPECT_TRUE(printed.contains("wonderful year"));
     }
@@ -154,7 +154,7 @@ TEST_F(BackCovers, TheTextPagesPrintTheirFieldsAndKeepThemForTheNextOpening)
     auto again = open<backcover3column>();
     EXPECT_EQ(box<QPlainTextEdit>(*again, "column2")->toPlainText(), "Middle words");
     click(*again, "previewButton");
-    const QString printed = pdfText(pdfFile);
+    const QString printed = pdfLayoutText(pdfFile);
     for (const char* text : {"Left words", "Middle words", "Right words"})
         EXPECT_TRUE(printed.contains(text)) << text << printed.toStdString();
     EXPECT_EQ(daysField("header1").toString().trimmed(), "Our Family Year");

@@ -98,14 +98,6 @@ void DatesFixture::click(QWidget& screen, const char* name)
     button->click();
 }
 
-QString pdfText(const QString& file)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", file, "-"});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 }  // namespace orl::dates::test
 
 namespace orl::dates::test {

@@ -5,6 +5,7 @@
 
 #include "platform/report/page.h"
 #include "preview/pageviewer.h"
+#include "support/pdfread.h"
 #include "support/seededtree.h"
 
 #include <QDate>
@@ -60,7 +61,6 @@ protected:
     std::vector<QStringList> shown;
 };
 
-// pdftotext of a file.
-QString pdfText(const QString& file);
+using orl::test::pdfLayoutText;
 
 }  // namespace orl::dates::test

@@ -45,7 +45,7 @@ TEST_F(Annual, PrintWritesTheYearOnAnElevenBySeventeenPage)
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(pdfPages(file), 1);
     EXPECT_EQ(pdfPageSize(file), "792 x 1224");
-    const QString text = pdfText(file);
+    const QString text = pdfLayoutText(file);
     EXPECT_TRUE(text.contains("LAYOUT annual7"));
     EXPECT_TRUE(text.contains("Garden year"));
     EXPECT_TRUE(text.contains("2026"));
@@ -69,7 +69,7 @@ TEST_F(Annual, TheLastProjectWrittenOwnsTheFile)
     setRow("cannualimages", "it_calname", "Orchard", {}, 0, {{"it_caption", "Orchard year"}});
     open("A3", 2026, "Garden")->printCalendar();
     open("A3", 2030, "Orchard")->printCalendar();
-    const QString text = pdfText(pdf("annual.Pdf"));
+    const QString text = pdfLayoutText(pdf("annual.Pdf"));
     EXPECT_TRUE(text.contains("Orchard year"));
     EXPECT_FALSE(text.contains("Garden year"));
 }

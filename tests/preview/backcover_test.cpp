@@ -97,13 +97,13 @@ TEST_F(BackCover, TheLastProjectWrittenOwnsTheFile)
     setRearCover("Garden", {{"backtemp", "C"}, {"wl_bcyear", 2026}});
     setRearCover("Orchard", {{"backtemp", "C"}, {"wl_bcyear", 2031}});
     open("Garden")->createPdf();
-    EXPECT_TRUE(pdfText(pdf("nbackcover.Pdf")).contains("2026"));
+    EXPECT_TRUE(pdfLayoutText(pdf("nbackcover.Pdf")).contains("2026"));
     open("Orchard")->createPdf();
     const QString file = pdf("nbackcover.Pdf");
     EXPECT_EQ(pdfPages(file), 1);
     EXPECT_EQ(pdfPageSize(file), "812.88 x 632.88");
-    EXPECT_TRUE(pdfText(file).contains("2031"));
-    EXPECT_FALSE(pdfText(file).contains("2026"));
+    EXPECT_TRUE(pdfLayoutText(file).contains("2031"));
+    EXPECT_FALSE(pdfLayoutText(file).contains("2026"));
 }
 
 }  // namespace

@@ -145,12 +145,12 @@ TEST_F(CdCase, CreatePdfWritesTheMonthsCardAndBackOnTheCardsPaper)
         EXPECT_EQ(pdfPages(file), 1);
         EXPECT_EQ(pdfPageSize(file), kCardPage);
     }
-    EXPECT_TRUE(pdfText(front).contains("LAYOUT cdcalendarpdf3"));
-    EXPECT_TRUE(pdfText(front).contains("March 2026"));
+    EXPECT_TRUE(pdfLayoutText(front).contains("LAYOUT cdcalendarpdf3"));
+    EXPECT_TRUE(pdfLayoutText(front).contains("March 2026"));
     // The narrow day cell wraps the text.
-    EXPECT_TRUE(pdfText(front).contains("Seed"));
-    EXPECT_TRUE(pdfText(back).contains("LAYOUT cdcalendar4"));
-    EXPECT_TRUE(pdfText(back).contains("9 Seed swap"));
+    EXPECT_TRUE(pdfLayoutText(front).contains("Seed"));
+    EXPECT_TRUE(pdfLayoutText(back).contains("LAYOUT cdcalendar4"));
+    EXPECT_TRUE(pdfLayoutText(back).contains("9 Seed swap"));
     EXPECT_EQ(services.shown(ui::Shown::Kind::File).size(), 2);
     // Pressed again, the same month's two files.
     EXPECT_EQ(screen->pickedMonth(), 3);

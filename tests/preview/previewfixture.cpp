@@ -37,27 +37,6 @@ void RecordingViewer::show(report::Page page, QWidget*)
     pages_.push_back(shown);
 }
 
-namespace {
-
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString infoLine(const QString& file, const QString& key)
-{
-    const QString info = run("pdfinfo", {file});
-    const QRegularExpression line("^" + QRegularExpression::escape(key) + ":\\s*(.*)$",
-                                  QRegularExpression::MultilineOption);
-    return line.match(info).captured(1).trimmed();
-}
-
-}  // namespace
-
 PreviewFixture::PreviewFixture()
 {
     emptyHolidaysAndDateSets();
@@ -131,15 +110,13 @@ QByteArray PreviewFixture::layoutBytes(const QString& name) const
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-int pdfPages(const QString& file) { return infoLine(file, "Pages").toInt(); }
+int pdfPages(const QString& file) { return orl::test::pdfInfo(file, "Pages").toInt(); }
 
 QString pdfPageSize(const QString& file)
 {
     // "812.88 x 632.88 pts (letter)" -> "812.88 x 632.88"
-    const QString size = infoLine(file, "Page size");
+    const QString size = orl::test::pdfInfo(file, "Page size");
     return size.left(size.indexOf(" pts"));
 }
-
-QString pdfText(const QString& file) { return run("pdftotext", {"-layout", file, "-"}); }
 
 }  // namespace orl::preview::test

@@ -5,6 +5,7 @@
 // the preview screens opened on it with their previews recorded.
 
 #include "preview/pageviewer.h"
+#include "support/pdfread.h"
 #include "support/seededtree.h"
 
 #include <QDate>
@@ -76,9 +77,9 @@ protected:
     std::vector<ShownPage> shown;
 };
 
-// pdfinfo and pdftotext.
+// pdfinfo.
 int pdfPages(const QString& file);
 QString pdfPageSize(const QString& file);  // "812.88 x 632.88" (points)
-QString pdfText(const QString& file);
+using orl::test::pdfLayoutText;
 
 }  // namespace orl::preview::test

@@ -63,7 +63,7 @@ TEST_F(WallPdf, DatesPageOfAMonthBeforeTheStartCarriesTheNextYear)
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(pdfPages(file), 1);
     EXPECT_EQ(pdfPageSize(file), kWallPage);
-    const QString text = pdfText(file);
+    const QString text = pdfLayoutText(file);
     EXPECT_TRUE(text.contains("LAYOUT walldates1"));
     EXPECT_TRUE(text.contains("February 2026"));
     EXPECT_TRUE(text.contains("28"));
@@ -82,7 +82,7 @@ TEST_F(WallPdf, ADatesFileHoldsOnePageForEachChosenLayout)
     click(*screen, "datesPdf");
     const QString file = pdf("mdeczdates.Pdf");
     ASSERT_EQ(pdfPages(file), 2);
-    const QString text = pdfText(file);
+    const QString text = pdfLayoutText(file);
     const int second = text.indexOf("LAYOUT walldates2");
     const int third = text.indexOf("LAYOUT walldates3");
     EXPECT_GE(second, 0);
@@ -102,16 +102,16 @@ TEST_F(WallPdf, PhotoAndCoverFilesByTheirFixedNames)
     const QString file = pdf("cfebimage.Pdf");
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(pdfPageSize(file), kWallPage);
-    EXPECT_TRUE(pdfText(file).contains("LAYOUT wallcalendar7"));
-    EXPECT_TRUE(pdfText(file).contains("Garden caption 2"));
+    EXPECT_TRUE(pdfLayoutText(file).contains("LAYOUT wallcalendar7"));
+    EXPECT_TRUE(pdfLayoutText(file).contains("Garden caption 2"));
 
     // The cover's file is named for no month, whichever is picked.
     click(*screen, "optCover");
     click(*screen, "coverPdf");
     const QString cover = pdf("acover.Pdf");
     ASSERT_TRUE(QFileInfo::exists(cover));
-    EXPECT_TRUE(pdfText(cover).contains("Garden caption 0"));
-    EXPECT_TRUE(pdfText(cover).contains("February 2025"));
+    EXPECT_TRUE(pdfLayoutText(cover).contains("Garden caption 0"));
+    EXPECT_TRUE(pdfLayoutText(cover).contains("February 2025"));
     EXPECT_EQ(openedInViewer(), (QStringList{"cfebimage.Pdf", "acover.Pdf"}));
 }
 
@@ -133,7 +133,7 @@ TEST_F(WallPdf, ADamagedPhotoIsToldByNameOnceEachTimeAFileIsMade)
             << services.messageTexts().last().toStdString();
         EXPECT_EQ(services.messageTexts().last().count("is damaged"), 1);
     }
-    EXPECT_TRUE(pdfText(pdf("cfebimage.Pdf")).contains("Garden caption 2")) << "the rest of the page is made";
+    EXPECT_TRUE(pdfLayoutText(pdf("cfebimage.Pdf")).contains("Garden caption 2")) << "the rest of the page is made";
 }
 
 TEST_F(WallPdf, TheLastProjectWrittenOwnsTheFile)
@@ -141,7 +141,7 @@ TEST_F(WallPdf, TheLastProjectWrittenOwnsTheFile)
     makeProject("Orchard");
     open("Garden", 7)->createPhotoPdf();
     open("Orchard", 7)->createPhotoPdf();
-    const QString text = pdfText(pdf("hjulimage.Pdf"));
+    const QString text = pdfLayoutText(pdf("hjulimage.Pdf"));
     EXPECT_TRUE(text.contains("Orchard caption 7"));
     EXPECT_FALSE(text.contains("Garden caption 7"));
 }
@@ -195,7 +195,7 @@ TEST_F(WallPdf, TheShippedLayoutsRunWithEveryValueTheyPrint)
     EXPECT_TRUE(screen->engine().problems().messages().isEmpty())
         << screen->engine().problems().messages().join("\n").toStdString();
     if (shipped.contains("walldates1"))
-        EXPECT_TRUE(pdfText(pdf("dmarzdates.Pdf")).contains("St Patrick parade"));
+        EXPECT_TRUE(pdfLayoutText(pdf("dmarzdates.Pdf")).contains("St Patrick parade"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/report/units.h"
 #include "calendar/hosttables.h"
 #include "platform/tables/table.h"
+#include "support/pdfread.h"
 
 #include <QDate>
 #include <QDir>
@@ -31,20 +32,13 @@
 namespace orl::reports::test {
 namespace {
 
+using orl::test::toolOutput;
 using report::ObjectKind;
 
 struct Word {
     QString text;
     QRectF box;  // points, from the page's top-left corner
 };
-
-QString toolOutput(const QString& program, const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    tool.waitForFinished(30000);
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 QString unescaped(QString text)
 {

@@ -6,9 +6,7 @@
 
 namespace orl::test {
 
-namespace {
-
-QString run(const QString& tool, const QStringList& arguments)
+QString toolOutput(const QString& tool, const QStringList& arguments)
 {
     QProcess process;
     process.start(tool, arguments);
@@ -16,22 +14,23 @@ QString run(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-}  // namespace
-
-QString pdfPageSize(const QString& pdf)
+QString pdfInfo(const QString& pdf, const QString& key)
 {
-    for (const QString& line : run("pdfinfo", {pdf}).split('\n'))
-        if (line.startsWith("Page size:"))
-            return line.mid(10).trimmed();
-    return {};
+    const QRegularExpression line("^" + QRegularExpression::escape(key) + ":\\s*(.*)$",
+                                  QRegularExpression::MultilineOption);
+    return line.match(toolOutput("pdfinfo", {pdf})).captured(1).trimmed();
 }
 
-QString pdfText(const QString& pdf) { return run("pdftotext", {pdf, "-"}).simplified(); }
+QString pdfLayoutText(const QString& pdf) { return toolOutput("pdftotext", {"-layout", pdf, "-"}); }
+
+QString pdfPageSize(const QString& pdf) { return pdfInfo(pdf, "Page size"); }
+
+QString pdfText(const QString& pdf) { return toolOutput("pdftotext", {pdf, "-"}).simplified(); }
 
 std::multiset<std::pair<int, int>> pdfImageSizes(const QString& pdf)
 {
     std::multiset<std::pair<int, int>> sizes;
-    const QStringList lines = run("pdfimages", {"-list", pdf}).split('\n');
+    const QStringList lines = toolOutput("pdfimages", {"-list", pdf}).split('\n');
     for (const QString& line : lines.mid(2)) {
         const QStringList cols = line.simplified().split(' ');
         if (cols.size() > 4)
@@ -42,7 +41,7 @@ std::multiset<std::pair<int, int>> pdfImageSizes(const QString& pdf)
 
 QRectF pdfPageBox(const QString& pdf, const QString& box)
 {
-    for (const QString& line : run("pdfinfo", {"-box", pdf}).split('\n')) {
+    for (const QString& line : toolOutput("pdfinfo", {"-box", pdf}).split('\n')) {
         if (!line.startsWith(box + ':'))
             continue;
         const QStringList v = line.mid(box.size() + 1).simplified().split(' ');
@@ -57,7 +56,7 @@ std::vector<PdfWord> pdfWords(const QString& pdf)
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<PdfWord> words;
-    const QString page = run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    const QString page = toolOutput("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
     for (auto m = word.globalMatch(page); m.hasNext();) {
         const auto w = m.next();
         QString text = w.captured(5);
@@ -71,7 +70,7 @@ std::vector<PdfWord> pdfWords(const QString& pdf)
 std::vector<PdfPicture> pdfPictures(const QString& pdf)
 {
     std::vector<PdfPicture> pictures;
-    const QStringList lines = run("pdfimages", {"-list", pdf}).split('\n');
+    const QStringList lines = toolOutput("pdfimages", {"-list", pdf}).split('\n');
     for (const QString& line : lines.mid(2)) {
         const QStringList cols = line.simplified().split(' ');
         if (cols.size() > 13)
@@ -83,7 +82,7 @@ std::vector<PdfPicture> pdfPictures(const QString& pdf)
 QStringList pdfFontNames(const QString& pdf)
 {
     QStringList names;
-    const QStringList lines = run("pdffonts", {pdf}).split('\n');
+    const QStringList lines = toolOutput("pdffonts", {pdf}).split('\n');
     for (const QString& line : lines.mid(2))
         if (!line.trimmed().isEmpty())
             names << line.simplified().section(' ', 0, 0);

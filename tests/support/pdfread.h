@@ -10,6 +10,13 @@
 
 namespace orl::test {
 
+// A poppler tool's standard output (pdftotext, pdfinfo, pdfimages, ...).
+QString toolOutput(const QString& tool, const QStringList& arguments);
+// One field of pdfinfo's list of the file ("Pages", "Page size"), trimmed.
+QString pdfInfo(const QString& pdf, const QString& key);
+// pdftotext -layout: the text as it is laid out on the pages, lines kept.
+QString pdfLayoutText(const QString& pdf);
+
 // pdfinfo's "Page size:" of the file, "612 x 792 pts".
 QString pdfPageSize(const QString& pdf);
 // pdftotext's text of the file, its white space run together.
