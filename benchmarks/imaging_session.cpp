@@ -44,22 +44,31 @@ double peakMegabytes()
     return usage.ru_maxrss / 1024.0;  // ru_maxrss is in kilobytes on Linux
 }
 
+// The fitted display of a picture of `size` in the landscape view, drawn
+// from `picture` (the picture itself or a stand-in of it).
+void showFitted(const QImage& picture, QSize size)
+{
+    orl::imaging::ViewGeometry view(QSize(397, 297));
+    view.setPictureSize(size);
+    QImage shown = picture.scaled(view.displayedSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    benchmark::DoNotOptimize(shown.constBits());
+}
+
 void openToFirstDisplay(benchmark::State& state)
 {
     const QString file = photoFile();
     for (auto _ : state) {
         auto loaded = orl::imaging::loadPicture(file);
-        orl::imaging::ViewGeometry view(QSize(397, 297));
-        view.setPictureSize(loaded.image.size());
-        QImage shown = loaded.image.scaled(view.displayedSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        benchmark::DoNotOptimize(shown.constBits());
+        showFitted(loaded.image, loaded.image.size());
     }
     state.counters["peak_MB"] = peakMegabytes();
 }
 
 // As a person meets it: a photo not opened before in this process, so its
 // check for damage is not yet known (a copy under a new name each time).
-void openNewPhotoToFirstDisplay(benchmark::State& state)
+// In stages as the picture dialog opens it: a stand-in read at a reduced
+// scale is shown while the photo is read on a worker thread (not timed).
+void openNewPhotoToFirstDisplay(benchmark::State& state, bool inStages)
 {
     QTemporaryDir copies;
     int count = 0;
@@ -68,11 +77,16 @@ void openNewPhotoToFirstDisplay(benchmark::State& state)
         const QString file = copies.filePath(QString("photo%1.jpg").arg(++count));
         QFile::copy(photoFile(), file);
         state.ResumeTiming();
-        auto loaded = orl::imaging::loadPicture(file);
-        orl::imaging::ViewGeometry view(QSize(397, 297));
-        view.setPictureSize(loaded.image.size());
-        QImage shown = loaded.image.scaled(view.displayedSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        benchmark::DoNotOptimize(shown.constBits());
+        if (!inStages) {
+            auto loaded = orl::imaging::loadPicture(file);
+            showFitted(loaded.image, loaded.image.size());
+            continue;
+        }
+        auto loaded = orl::imaging::loadPictureInStages(file, QSize(397, 297));
+        showFitted(loaded.now.image, loaded.wholeSize);
+        state.PauseTiming();
+        loaded.whole.waitForFinished();
+        state.ResumeTiming();
     }
 }
 
@@ -97,5 +111,8 @@ void openZoomTwiceSaveCrop(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(openToFirstDisplay)->Unit(benchmark::kMillisecond);
-BENCHMARK(openNewPhotoToFirstDisplay)->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(openNewPhotoToFirstDisplay, whole, false)
+    ->Name("openNewPhotoToFirstDisplay")->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK_CAPTURE(openNewPhotoToFirstDisplay, in_stages, true)
+    ->Name("openNewPhotoToFirstDisplayInStages")->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(openZoomTwiceSaveCrop)->Unit(benchmark::kMillisecond);

@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace orl::pictures {
 namespace {
@@ -164,6 +165,9 @@ QWidget* PictureDialog::buildViewWithScrollButtons()
     grid->setContentsMargins(0, 0, 0, 0);
     view_ = new imaging::PictureView(settings_.viewSize(), box);
     view_->setObjectName("view");
+    // Queued: the view may take the whole picture while it paints.
+    connect(view_, &imaging::PictureView::wholePictureRead, this, &PictureDialog::onWholePictureRead,
+            Qt::QueuedConnection);
     // One Zoom In takes a picture of another shape than the slot's past the
     // gate, filling the view.
     view_->setZoomInReach(minimumFor(settings_, GateStage::Zoom).expandedTo(settings_.viewSize()));
@@ -303,24 +307,46 @@ bool PictureDialog::start()
         return false;
     }
     wehaveimage_ = true;
-    if (loadSource(swhatfile_, source_))
-        view_->setPicture(source_);
+    loadSource(swhatfile_);
     applyGate(GateStage::Load);
     setTextDefaults();
     flags_->open();
     return true;
 }
 
-bool PictureDialog::loadSource(const QString& file, QImage& into)
+bool PictureDialog::loadSource(const QString& file)
 {
     const BusyCursor busy;
-    imaging::LoadedPicture loaded = imaging::loadPicture(file);
-    if (!loaded.ok()) {
-        showProblem(loaded.error);
+    imaging::StagedPicture loaded = imaging::loadPictureInStages(file, settings_.viewSize());
+    if (!loaded.now.ok()) {
+        showProblem(loaded.now.error);
         return false;
     }
-    into = std::move(loaded.image);
+    source_ = {};
+    sourceBeingRead_ = loaded.whole;
+    if (loaded.staged())
+        view_->setPicture(std::move(loaded.now.image), loaded.wholeSize, loaded.whole);
+    else
+        view_->setPicture(source_ = std::move(loaded.now.image));
     return true;
+}
+
+const QImage& PictureDialog::source()
+{
+    if (sourceBeingRead_.isValid() && source_.isNull())
+        source_ = sourceBeingRead_.result().image;
+    return source_;
+}
+
+void PictureDialog::onWholePictureRead()
+{
+    // Only a photo that turned out damaged or unreadable after its stand-in
+    // was shown is news here.
+    if (!sourceBeingRead_.isValid() || view_->hasPicture())
+        return;
+    const QString error = std::exchange(sourceBeingRead_, {}).result().error;
+    applyGate(GateStage::Load);  // as for a picture that could not be read at all
+    showProblem(error);
 }
 
 void PictureDialog::showProblem(const QString& text)
@@ -355,7 +381,7 @@ void PictureDialog::applyEffect(imaging::Effect effect)
 
 void PictureDialog::reloadSource()
 {
-    if (!source_.isNull())
+    if (!source().isNull())
         view_->setPicture(source_);
 }
 
@@ -366,12 +392,9 @@ void PictureDialog::selectDifferentImage()
     ui::bringToFront(*this);
     if (answer.trimmed().isEmpty())
         return;
-    QImage picked;
-    if (!loadSource(answer, picked))
+    if (!loadSource(answer))
         return;
     swhatfile_ = answer;
-    source_ = std::move(picked);
-    view_->setPicture(source_);
     applyGate(GateStage::NewPick);
     setTextDefaults();
 }
@@ -387,7 +410,7 @@ void PictureDialog::setTextDefaults()
 
 void PictureDialog::redrawText()
 {
-    if (source_.isNull())
+    if (source().isNull())
         return;
     const imaging::RepaintSuspension suspension(*view_);
     view_->setPicture(source_);
@@ -421,6 +444,8 @@ void PictureDialog::save()
     if (!save_->isEnabled())
         return;
     const QImage cropped = view_->crop();
+    if (cropped.isNull())
+        return;  // the whole picture could not be read after all: the user is told
     const int factor = qualityFactorFor(settings_, imaging::fileSizeOnDisk(swhatfile_));
     QDir().mkpath(QFileInfo(targetPath_).absolutePath());
     const imaging::SaveResult result = imaging::saveJpeg(cropped, targetPath_, factor);

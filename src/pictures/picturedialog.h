@@ -13,8 +13,10 @@
 #include "pictures/minimumgate.h"
 #include "pictures/textbox.h"
 #include "platform/imaging/dialogeffects.h"
+#include "platform/imaging/picturefile.h"
 #include "platform/ui/screen.h"
 
+#include <QFuture>
 #include <QImage>
 #include <memory>
 
@@ -70,9 +72,13 @@ private:
     void pickTextColour();
     void pickFont();
     void save();
-    // The picked file read into the view; false (with a message) when it
-    // cannot be read.
-    bool loadSource(const QString& file, QImage& into);
+    // The picked file read and shown in the view (a large photo first at a
+    // reduced scale, see loadPictureInStages); false, with a message and
+    // the view as it was, when it cannot be read.
+    bool loadSource(const QString& file);
+    // The picked picture as read, at its own size (waited for if need be).
+    const QImage& source();
+    void onWholePictureRead();
     void showProblem(const QString& text);
 
     const PictureDialogSettings& settings_;
@@ -82,6 +88,7 @@ private:
     QString stext_;
     QString targetPath_;       // whattocallfile resolved inside the pictures folder
     QImage source_;            // the picked picture as read, for Reset and the text redraw
+    QFuture<imaging::LoadedPicture> sourceBeingRead_;  // the whole picture while the view shows a stand-in
     TextBox textBox_;
     bool textDefaultsSet_ = false;
     std::unique_ptr<FlagFile> flags_;

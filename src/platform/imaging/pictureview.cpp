@@ -10,19 +10,67 @@ PictureView::PictureView(QSize clientSize, QWidget* parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setFixedSize(clientSize + QSize(2 * frameWidth(), 2 * frameWidth()));
+    connect(&wholeWatcher_, &QFutureWatcher<LoadedPicture>::finished, this, [this] {
+        if (!whole_.isValid())
+            return;  // taken already, or given up for another picture
+        takeWholePicture();
+        update();  // the stand-in may not cover a display zoomed in meanwhile
+    });
 }
+
+namespace {
+
+QImage asRgb32(QImage picture)
+{
+    return picture.format() == QImage::Format_RGB32 ? std::move(picture)
+                                                    : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
 
 void PictureView::setPicture(QImage picture)
 {
-    picture_ = picture.format() == QImage::Format_RGB32
-                   ? std::move(picture)
-                   : picture.convertToFormat(QImage::Format_RGB32);
+    whole_ = {};
+    wholeWatcher_.setFuture(whole_);
+    standIn_ = {};
+    picture_ = asRgb32(std::move(picture));
     geometry_.setPictureSize(picture_.size());
     changed();
 }
 
+void PictureView::setPicture(QImage standIn, QSize wholeSize, QFuture<LoadedPicture> whole)
+{
+    picture_ = {};
+    standIn_ = asRgb32(std::move(standIn));
+    whole_ = whole;
+    wholeWatcher_.setFuture(whole_);
+    geometry_.setPictureSize(wholeSize);
+    changed();
+}
+
+void PictureView::takeWholePicture()
+{
+    if (!whole_.isValid())
+        return;
+    picture_ = asRgb32(whole_.result().image);
+    whole_ = {};
+    if (picture_.isNull()) {
+        standIn_ = {};
+        geometry_.setPictureSize({});
+    }
+    emit wholePictureRead();
+}
+
+const QImage& PictureView::picture() const
+{
+    const_cast<PictureView*>(this)->takeWholePicture();
+    return picture_;
+}
+
 void PictureView::changePicture(const std::function<void(QImage&)>& change)
 {
+    takeWholePicture();
+    standIn_ = {};
     if (picture_.isNull())
         return;
     change(picture_);
@@ -51,6 +99,7 @@ QPointF PictureView::toPicture(QPoint widgetPoint) const
 
 QImage PictureView::crop() const
 {
+    const_cast<PictureView*>(this)->takeWholePicture();
     const QRect visible = geometry_.visiblePictureRect();
     return visible.isEmpty() ? QImage() : picture_.copy(visible);
 }
@@ -73,7 +122,7 @@ const QImage& PictureView::shownPart(QRect& target) const
 {
     const QRect source = geometry_.visiblePictureRect();
     const QRect shown = geometry_.displayRect();
-    const QSize pic = picture_.size();
+    const QSize pic = geometry_.pictureSize();
     // The picture pixels of `source` land here in the client area.
     auto toView = [](int pos, int origin, int shownLen, int pictureLen) {
         return origin + int((qint64(pos) * shownLen + pictureLen / 2) / pictureLen);
@@ -84,14 +133,33 @@ const QImage& PictureView::shownPart(QRect& target) const
     const int y2 = toView(source.top() + source.height(), shown.y(), shown.height(), pic.height());
     target = QRect(x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1));
 
-    if (renderedKey_ != picture_.cacheKey() || renderedSource_ != source
-        || renderedSize_ != target.size()) {
+    // The stand-in's part behind `source`, in its own pixels.
+    QRect from = source;
+    const QImage* drawn = &picture_;
+    if (!standIn_.isNull()) {
+        const double sx = double(standIn_.width()) / pic.width(), sy = double(standIn_.height()) / pic.height();
+        const QRect part = QRectF(source.x() * sx, source.y() * sy, source.width() * sx, source.height() * sy)
+                               .toAlignedRect()
+                               .intersected(standIn_.rect());
+        const bool covers = part.width() >= target.width() && part.height() >= target.height();
+        if (covers || (whole_.isValid() && !whole_.isFinished())) {
+            drawn = &standIn_;
+            from = part;
+        } else {
+            const_cast<PictureView*>(this)->takeWholePicture();
+        }
+    }
+    if (drawn->isNull() || from.isEmpty()) {
+        rendered_ = QImage();
+        return rendered_;
+    }
+    if (renderedKey_ != drawn->cacheKey() || renderedSource_ != from || renderedSize_ != target.size()) {
         // Scale a view onto the visible part, without copying the picture.
-        const QImage part(picture_.constScanLine(source.top()) + source.left() * 4, source.width(),
-                          source.height(), picture_.bytesPerLine(), picture_.format());
+        const QImage part(drawn->constScanLine(from.top()) + from.left() * 4, from.width(), from.height(),
+                          drawn->bytesPerLine(), drawn->format());
         rendered_ = part.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        renderedKey_ = picture_.cacheKey();
-        renderedSource_ = source;
+        renderedKey_ = drawn->cacheKey();
+        renderedSource_ = from;
         renderedSize_ = target.size();
     }
     return rendered_;
@@ -103,7 +171,7 @@ void PictureView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect client = contentsRect();
     painter.fillRect(client, QColor(kBackground));
-    if (picture_.isNull() || geometry_.visiblePictureRect().isEmpty())
+    if (!hasPicture() || geometry_.visiblePictureRect().isEmpty())
         return;
     painter.setClipRect(client);
     QRect target;

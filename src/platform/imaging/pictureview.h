@@ -4,9 +4,12 @@
 // picture it holds is what a crop takes, so effects and text drawn into it
 // are saved with it.
 
+#include "platform/imaging/picturefile.h"
 #include "platform/imaging/viewgeometry.h"
 
 #include <QFrame>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QImage>
 #include <functional>
 
@@ -23,8 +26,14 @@ public:
     // Keeps the display mode, zoom factor and, as far as they fit, the
     // scroll positions.
     void setPicture(QImage picture);
-    const QImage& picture() const { return picture_; }
-    bool hasPicture() const { return !picture_.isNull(); }
+    // The same for a picture of `wholeSize` still being read: `standIn`, the
+    // picture at a reduced scale, is painted until `whole` is there. The
+    // geometry is the whole picture's from the start; the picture, the crop
+    // and every change are the whole picture's, waited for if need be. A
+    // picture that cannot be read after all leaves the view without one.
+    void setPicture(QImage standIn, QSize wholeSize, QFuture<LoadedPicture> whole);
+    const QImage& picture() const;
+    bool hasPicture() const { return !picture_.isNull() || !standIn_.isNull(); }
     // Changes the picture in place (an effect, a text).
     void changePicture(const std::function<void(QImage&)>& change);
 
@@ -45,14 +54,27 @@ public:
     void suspendRepaint();
     void resumeRepaint();
 
+signals:
+    // The whole picture of a staged setPicture is there (or came null).
+    void wholePictureRead();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void changed();
+    // Takes the whole picture once it is read, waiting for it (from the
+    // const accessors too: the picture they give is the same either way).
+    void takeWholePicture();
     const QImage& shownPart(QRect& target) const;
 
     QImage picture_;
+    // Painted instead of the picture wherever it has pixels enough for the
+    // display: while the picture is read, and after, so that nothing shown
+    // changes when it comes.
+    QImage standIn_;
+    QFuture<LoadedPicture> whole_;
+    QFutureWatcher<LoadedPicture> wholeWatcher_;
     ViewGeometry geometry_;
     int suspended_ = 0;
 

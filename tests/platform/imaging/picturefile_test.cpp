@@ -223,5 +223,76 @@ TEST(JpegDamage, APictureTheProgramSavedIsWholeUntilItsFileIsDamaged)
     EXPECT_TRUE(isDamagedJpeg(path));
 }
 
+
+// A large JPEG comes first as a stand-in at a quarter or an eighth of its
+// size, still covering the view when fitted, and then whole; anything else
+// comes whole at once. The stand-in and the whole picture are upright alike.
+TEST(LoadPictureInStages, OnlyALargeJpegComesInStagesAndBothStagesAreUpright)
+{
+    test::TempDir dir;
+    const QSize view(397, 297);
+    ASSERT_TRUE(test::photoLike({3300, 2400}).save(dir.file("eighth.jpg"), "JPEG", 85));
+    ASSERT_TRUE(test::photoLike({1700, 1200}).save(dir.file("quarter.jpg"), "JPEG", 85));
+    ASSERT_TRUE(test::photoLike({1500, 1100}).save(dir.file("small.jpg"), "JPEG", 85));
+    ASSERT_TRUE(test::photoLike({3300, 2400}).save(dir.file("large.png")));
+    // Stored 3200 x 1600, left red; turned clockwise it stands 1600 x 3200, red on top.
+    ASSERT_TRUE(test::writeFile(dir.file("turned.jpg"),
+                                test::jpegWithOrientation(test::leftRedRightBlue({3200, 1600}), 6)));
+    struct Case {
+        const char* file;
+        QSize whole;
+        QSize standIn;  // empty: read whole at once
+    };
+    const Case cases[] = {
+        {"eighth.jpg", {3300, 2400}, {413, 300}},
+        {"quarter.jpg", {1700, 1200}, {425, 300}},
+        {"small.jpg", {1500, 1100}, {}},
+        {"large.png", {3300, 2400}, {}},
+        {"turned.jpg", {1600, 3200}, {200, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        StagedPicture staged = loadPictureInStages(dir.file(c.file), view);
+        ASSERT_TRUE(staged.now.ok()) << staged.now.error.toStdString();
+        EXPECT_EQ(staged.wholeSize, c.whole);
+        EXPECT_EQ(staged.staged(), !c.standIn.isEmpty());
+        EXPECT_EQ(staged.now.image.size(), c.standIn.isEmpty() ? c.whole : c.standIn);
+        EXPECT_EQ(staged.now.image.format(), QImage::Format_RGB32);
+        const QImage whole = staged.staged() ? staged.whole.result().image : staged.now.image;
+        EXPECT_EQ(whole.size(), c.whole);
+        EXPECT_EQ(whole.format(), QImage::Format_RGB32);
+        if (QString(c.file) == "turned.jpg") {
+            for (const QImage& stage : {staged.now.image, whole}) {
+                EXPECT_TRUE(near(stage.pixel(stage.width() / 2, stage.height() / 8), qRgb(255, 0, 0)));
+                EXPECT_TRUE(near(stage.pixel(stage.width() / 2, stage.height() * 7 / 8), qRgb(0, 0, 255)));
+            }
+        }
+    }
+}
+
+// A stand-in must not let a damaged photo in: it is shown at once, but the
+// photo itself comes with loadPicture's refusal.
+TEST(LoadPictureInStages, ADamagedLargePhotoIsRefusedWhenItIsReadWhole)
+{
+    test::TempDir dir;
+    const QByteArray large = test::jpegBytes(test::photoLike({3300, 2400}));
+    int n = 0;
+    for (const test::JpegState state : {test::JpegState::Truncated, test::JpegState::CorruptMarker}) {
+        SCOPED_TRACE(test::nameOf(state));
+        const QString name = QString("p%1.jpg").arg(++n);
+        ASSERT_TRUE(test::writeFile(dir.file(name), test::jpegIn(state, large)));
+        const StagedPicture staged = loadPictureInStages(dir.file(name), {397, 297});
+        ASSERT_TRUE(staged.staged());
+        const LoadedPicture whole = staged.whole.result();
+        EXPECT_FALSE(whole.ok());
+        EXPECT_TRUE(whole.error.contains(name + "\" is damaged")) << whole.error.toStdString();
+    }
+    ASSERT_TRUE(test::writeFile(dir.file("notes.jpg"), "not a picture at all"));
+    const StagedPicture unreadable = loadPictureInStages(dir.file("notes.jpg"), {397, 297});
+    EXPECT_FALSE(unreadable.now.ok());
+    EXPECT_FALSE(unreadable.staged());
+    EXPECT_TRUE(unreadable.now.error.contains("notes.jpg\" cannot be read"));
+}
+
 }  // namespace
 }  // namespace orl::imaging

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QPromise>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtConcurrent/QtConcurrent>
 #include <gtest/gtest.h>
 
 namespace orl::imaging {
@@ -89,6 +93,114 @@ TEST(PictureView, SuspendedChangesRepaintOnceAtTheEnd)
     EXPECT_EQ(counter.paints, 1);
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 1);
+}
+
+QImage filled(QSize size, QRgb colour)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+}
+
+// While the whole picture is read, the view paints its stand-in, already in
+// the whole picture's geometry; once it is there the whole picture is painted
+// wherever the stand-in has too few pixels, and only there.
+TEST(PictureView, AStandInIsPaintedUntilTheWholePictureCanDoBetter)
+{
+    const QRgb green = qRgb(0, 200, 0);
+    const QPoint client(1, 1);
+    struct Case {
+        const char* what;
+        QSize standIn;
+        QRgb atFitOnceRead;  // the top-left quadrant once the picture is there
+    };
+    for (const Case& c : {Case{"stand-in coarser than the view", {40, 30}, qRgb(255, 0, 0)},
+                          Case{"stand-in covering the fitted view", {160, 120}, green}}) {
+        SCOPED_TRACE(c.what);
+        PictureView view({80, 60});
+        QPromise<LoadedPicture> whole;
+        whole.start();
+        view.setPicture(filled(c.standIn, green), {320, 240}, whole.future());
+        EXPECT_TRUE(view.hasPicture());
+        EXPECT_EQ(view.geometry().pictureSize(), QSize(320, 240));
+        EXPECT_EQ(view.displayedSize(), QSize(80, 60));
+        EXPECT_EQ(view.grab().toImage().pixel(client + QPoint(10, 10)), green);
+
+        QSignalSpy read(&view, &PictureView::wholePictureRead);
+        whole.addResult(LoadedPicture{quadrants({320, 240}), {}});
+        whole.finish();
+        QApplication::processEvents();
+        EXPECT_EQ(read.count(), 1);
+        EXPECT_EQ(view.grab().toImage().pixel(client + QPoint(10, 10)), c.atFitOnceRead);
+        // Four times the fitted scale: the picture's own pixels, more than any stand-in has.
+        view.zoomBy(12);
+        view.scrollBy(-1000, -1000);
+        EXPECT_EQ(view.grab().toImage().pixel(client + QPoint(10, 10)), qRgb(255, 0, 0));
+    }
+}
+
+// The picture, the crop and the changes are the whole picture's, even when
+// asked for before it is read: they wait for it.
+TEST(PictureView, ThePictureTheCropAndChangesWaitForTheWholePicture)
+{
+    const QImage picture = quadrants({320, 240});
+    auto later = [picture] {
+        QThread::msleep(50);
+        return LoadedPicture{picture, {}};
+    };
+    {
+        PictureView view({80, 60});
+        view.setPicture(filled({40, 30}, qRgb(0, 200, 0)), {320, 240}, QtConcurrent::run(later));
+        EXPECT_TRUE(view.crop() == picture);
+    }
+    {
+        PictureView view({80, 60});
+        view.setPicture(filled({40, 30}, qRgb(0, 200, 0)), {320, 240}, QtConcurrent::run(later));
+        EXPECT_TRUE(view.picture() == picture);
+    }
+    {
+        PictureView view({80, 60});
+        view.setPicture(filled({40, 30}, qRgb(0, 200, 0)), {320, 240}, QtConcurrent::run(later));
+        view.changePicture([](QImage& img) { img.invertPixels(); });
+        QImage inverted = picture;
+        inverted.invertPixels();
+        EXPECT_TRUE(view.picture() == inverted);
+        // The stand-in is of the picture before the change: it is not painted again.
+        EXPECT_EQ(view.grab().toImage().pixel(QPoint(11, 11)), qRgb(0, 255, 255));
+    }
+}
+
+TEST(PictureView, APictureThatCannotBeReadAfterAllLeavesNoPicture)
+{
+    PictureView view({80, 60});
+    QPromise<LoadedPicture> whole;
+    whole.start();
+    view.setPicture(filled({40, 30}, qRgb(0, 200, 0)), {320, 240}, whole.future());
+    QSignalSpy read(&view, &PictureView::wholePictureRead);
+    whole.addResult(LoadedPicture{{}, "cannot be read"});
+    whole.finish();
+    QApplication::processEvents();
+    EXPECT_EQ(read.count(), 1);
+    EXPECT_FALSE(view.hasPicture());
+    EXPECT_TRUE(view.displayedSize().isEmpty());
+    EXPECT_TRUE(view.crop().isNull());
+    EXPECT_EQ(view.grab().toImage().pixel(QPoint(11, 11)), PictureView::kBackground);
+}
+
+// A picture set while another is still read replaces it for good.
+TEST(PictureView, APictureSetWhileAnotherIsReadReplacesIt)
+{
+    PictureView view({80, 60});
+    QPromise<LoadedPicture> whole;
+    whole.start();
+    view.setPicture(filled({40, 30}, qRgb(0, 200, 0)), {320, 240}, whole.future());
+    const QImage next = quadrants({160, 120});
+    view.setPicture(next);
+    whole.addResult(LoadedPicture{filled({320, 240}, qRgb(0, 0, 255)), {}});
+    whole.finish();
+    QApplication::processEvents();
+    EXPECT_TRUE(view.picture() == next);
+    EXPECT_EQ(view.geometry().pictureSize(), QSize(160, 120));
 }
 
 }  // namespace
