@@ -2,21 +2,31 @@
 """How long a person waits for each step on the real program: the program
 as built, on a fresh copy of its tree, on an X server with a window manager
 (see tests/e2e/desktop/desktop.py), driven by mouse clicks through the
-accessibility tree. Each step is taken --rounds times; the script prints
-the least, the median and the most time per step, in milliseconds.
+accessibility tree. Each designer (wall, annual, CD-case, card, poster,
+book) is opened in a program of its own, a photo put in one of its slots,
+and its steps taken --rounds times: the picture dialog, the date editors
+and the day-picture editor, the previews, month switches and book spread
+changes. The script prints the least, the median and the most time per
+step, in milliseconds.
 
 What a time measures: from the click (or key) that asks for the step until
-the result is painted. For a window that opens, painted means the window is
-mapped, its named control is in the accessibility tree, and two captures of
-the window's pixels taken one after the other are alike (it has stopped
-drawing). For a page that changes inside a window, painted means the
-window's pixels differ from what they were before the click and two
-captures after are alike. The time reported is the moment of the first of
-the two alike captures, so it includes nothing of the wait that proves the
-picture still; it does include the harness's own work: starting xdotool
-for the click and one capture of the window (tens of milliseconds, see the
-`capture` line printed first); the "side tab switch" step, which asks next
-to nothing of the program, shows that floor.
+the result is painted. For a window that opens, painted means a new window
+of its title is mapped, its named control is in the accessibility tree,
+and the window's pixels have stopped changing. For a page that changes
+inside a window, painted means the window's pixels differ from what they
+were before the click and have stopped changing. The window is captured
+over and over from the moment it is mapped (or from the click), and the
+time reported is the start of the first capture that already shows the
+final picture: neither the look-ups of the window and its control nor the
+captures that prove the picture still are part of it. It does include the
+harness's own work: starting xdotool for the click and up to one capture
+of the window (tens of milliseconds, see the `capture` line printed
+first); the "side tab switch" step, which asks next to nothing of the
+program, shows that floor.
+
+The poster's preview is its PDF opened in the desktop's viewer; this
+desktop has none, so its step ends at the program's message that says
+where it wrote the file.
 
 Not part of the test suite: times on a shared machine vary with its load.
 """
@@ -32,22 +42,18 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e", "desktop"))
 
-from desktop import Desktop, StepFailed, fresh_tree, settles, wait_until, work_folder  # noqa: E402
+from desktop import Desktop, StepFailed, _regex, fresh_tree, settles, wait_until, work_folder  # noqa: E402
 
 LAUNCHER = "Orlenda"
 NEW_PROJECT = "Create New Project"
-DESIGNER = "Create a Wall Calendar"
 PICKER = "Select a Picture"
 PICTURE = "Edit Image"
 DATES = "Edit Calendar Dates / Events / Appointments"
 DAY_PICTURES = "Edit Calendar Thumbnails"
-PREVIEW = "Preview / Print Wall Calendar"
+WALL_PREVIEW = "Preview / Print Wall Calendar"
+PAGE_PREVIEW = "Print Preview"
 SLOT_HINT = "Click Here To Select Image"
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
-
-# Between captures while waiting for the pixels to settle.
-SETTLE_GAP = 0.02
-
 
 class Painting:
     """Captures of one window's pixels, to tell when it stops changing."""
@@ -60,33 +66,58 @@ class Painting:
                               capture_output=True, timeout=20)
         return done.stdout if done.returncode == 0 else None
 
-    def still_since(self, wid, unlike=None, timeout=60):
-        """The monotonic time of the first of two alike captures (and, with
-        `unlike`, unlike that one)."""
+    def still_since(self, wid, unlike=None, ready=lambda: True, timeout=60):
+        """The monotonic time from which the window has shown what it shows
+        now that it has stopped changing (and, with `unlike`, shows something
+        else than that capture), once `ready` says so too: the start of the
+        first capture of the last run of alike ones. Captures follow each
+        other without a pause, so the time is as near to the paint as one
+        capture lasts."""
         deadline = time.monotonic() + timeout
-        last, last_at = None, None
+        shots = []
+        is_ready = False
         while time.monotonic() < deadline:
             at = time.monotonic()
-            now = self.capture(wid)
-            if now is not None and now == last and now != unlike:
-                return last_at
-            last, last_at = now, at
-            time.sleep(SETTLE_GAP)
+            shots.append((at, self.capture(wid)))
+            is_ready = is_ready or ready()
+            last = shots[-1][1]
+            if is_ready and len(shots) >= 2 and last is not None and last == shots[-2][1] and last != unlike:
+                first = len(shots) - 1
+                while first > 0 and shots[first - 1][1] == last:
+                    first -= 1
+                return shots[first][0]
         raise StepFailed("the window %s kept changing (or never changed) for %.0f s" % (wid, timeout))
 
 
-def window_id(desk, title):
-    return desk.wait_window(title, 60)
+def window_ids(desk, title):
+    pattern = "^%s$" % _regex(title)
+    out = desk.run(["/usr/bin/xdotool", "search", "--onlyvisible", "--name", pattern], check=False)
+    return [int(w) for w in out.split()]
+
+
+def window_id(desk, title, besides=(), timeout=60):
+    """The X id of a window of this title, other than `besides`, as soon as
+    it is mapped: looked for without the harness's usual pause between
+    looks, which would be part of the time."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        ids = [w for w in window_ids(desk, title) if w not in besides]
+        if ids:
+            return ids[0]
+        time.sleep(0.005)
+    raise StepFailed("waited %.0f s for the window '%s'" % (timeout, title))
 
 
 def timed_open(desk, paint, title, control_role, control_name, act):
-    """Runs `act` (the click), then waits until the window `title` is
-    painted; the milliseconds from the click."""
+    """Runs `act` (the click), then waits until a new window `title` is
+    painted with its control `control_name` in it; the milliseconds from
+    the click."""
+    up = window_ids(desk, title)
     started = time.monotonic()
     act()
-    wid = desk.wait_window(title, 60)
-    desk.wait_control(title, control_role, control_name, timeout=60, enabled=False)
-    painted = paint.still_since(wid)
+    wid = window_id(desk, title, besides=up)
+    painted = paint.still_since(
+        wid, ready=lambda: desk.find(title, control_role, control_name) is not None)
     return (painted - started) * 1000.0
 
 
@@ -99,17 +130,17 @@ def timed_change(desk, paint, title, act):
     return (painted - started) * 1000.0
 
 
-def close_window(desk, title, role="push button", name="Close"):
-    """Closes the window; the milliseconds from the click until the
-    designer is painted again without it."""
+def close_window(desk, title, back_to, role="push button", name="Close"):
+    """Closes the window; the milliseconds from the click until the window
+    `back_to` under it is painted again without it."""
     paint = Painting(desk)
-    designer = desk.wait_window(DESIGNER, 10)
-    before = paint.capture(designer)
+    under = desk.wait_window(back_to, 10)
+    before = paint.capture(under)
     control = desk.wait_control(title, role, name)
     started = time.monotonic()
     click_at(desk, control)
     wait_until("the window '%s' to close" % title, lambda: all(w[1] != title for w in desk.stacking()), 60)
-    return (paint.still_since(designer, unlike=before) - started) * 1000.0
+    return (paint.still_since(under, unlike=before) - started) * 1000.0
 
 
 def click_at(desk, control):
@@ -117,93 +148,182 @@ def click_at(desk, control):
     desk.run(["/usr/bin/xdotool", "mousemove", str(x), str(y), "click", "1"])
 
 
-def new_wall_project(desk):
+class Product:
+    """Where a product is created on the launcher and what its designer is called."""
+
+    def __init__(self, tab, box, new_project, name_field, designer, measure):
+        self.tab, self.box, self.new_project, self.name_field = tab, box, new_project, name_field
+        self.designer, self.measure = designer, measure
+
+
+def new_project(desk, name, product):
     desk.wait_window(LAUNCHER, 120)
-    desk.click(desk.wait_control(LAUNCHER, "push button", "Create New", inside="Wall Calendar"))
-    desk.wait_window(NEW_PROJECT)
-    desk.type_into(desk.wait_control(NEW_PROJECT, "text", "Project Name:"), "Speed")
-    desk.click(desk.wait_control(NEW_PROJECT, "push button", "OK"))
-    desk.wait_window(DESIGNER, 120)
-    Painting(desk).still_since(desk.wait_window(DESIGNER, 10))
+    if product.tab:
+        desk.click(desk.wait_control(LAUNCHER, "page tab", product.tab))
+    desk.click(desk.wait_control(LAUNCHER, "push button", "Create New", inside=product.box))
+    desk.wait_window(product.new_project)
+    # Each project a name of its own: one program tree holds them all.
+    desk.type_into(desk.wait_control(product.new_project, "text", product.name_field), "Speed " + name)
+    desk.click(desk.wait_control(product.new_project, "push button", "OK"))
+    Painting(desk).still_since(desk.wait_window(product.designer, 120))
 
 
-def picture_dialog_round(desk, paint, photo, keep):
-    """The file picker, the photo's path and Return; timed until the picture
-    dialog is painted. Cancelled, or saved when `keep` (after zooming until
-    Save wakes)."""
-    hint = desk.wait_control(DESIGNER, "label", SLOT_HINT)
-    picker_ms = timed_open(desk, paint, PICKER, "text", "File name:", lambda: click_at(desk, hint))
-    desk.type_into(desk.wait_control(PICKER, "text", "File name:"), photo)
-    ms = timed_open(desk, paint, PICTURE, "push button", "Zoom In", lambda: desk.key("Return"))
-    if keep:
-        zoom = desk.wait_control(PICTURE, "push button", "Zoom In")
+class Steps:
+    """The times noted per step, and the desktop to take them on."""
+
+    def __init__(self, desk, photo, rounds):
+        self.desk, self.photo, self.rounds = desk, photo, rounds
+        self.paint = Painting(desk)
+        self.times = {}
+
+    def note(self, step, ms):
+        self.times.setdefault(step, []).append(ms)
+        print("  %-32s %8.0f ms" % (step, ms), flush=True)
+
+    def window(self, step, designer, button, title, closed_by="Close"):
+        """The window `title` opened by the designer's `button` and closed again."""
+        d = self.desk
+        opener = d.wait_control(designer, "push button", button)
+        self.note(step, timed_open(d, self.paint, title, "push button", closed_by, lambda: click_at(d, opener)))
+        self.note("back from " + step, close_window(d, title, designer, name=closed_by))
+
+    def told(self, step, designer, button):
+        """The program's message box (titled as the program) that the
+        designer's `button` ends with, answered with Return."""
+        d = self.desk
+        opener = d.wait_control(designer, "push button", button)
+        up = window_ids(d, LAUNCHER)
+        started = time.monotonic()
+        click_at(d, opener)
+        wid = window_id(d, LAUNCHER, besides=up)
+        self.note(step, (self.paint.still_since(wid) - started) * 1000.0)
+        d.key("Return")
+        wait_until("the message box to close", lambda: wid not in window_ids(d, LAUNCHER), 30)
+
+    def change(self, step, designer, role, name):
+        control = self.desk.wait_control(designer, role, name)
+        self.note(step, timed_change(self.desk, self.paint, designer, lambda: click_at(self.desk, control)))
+
+    def picture(self, designer, prefix=""):
+        """A photo put in the designer's first empty slot: the file picker,
+        the photo's path and Return, timed until the picture dialog is
+        painted; then zoomed until Save wakes, and saved."""
+        d = self.desk
+        hint = d.wait_control(designer, "label", SLOT_HINT)
+        self.note(prefix + "file picker",
+                  timed_open(d, self.paint, PICKER, "text", "File name:", lambda: click_at(d, hint)))
+        d.type_into(d.wait_control(PICKER, "text", "File name:"), self.photo)
+        self.note(prefix + "picture dialog",
+                  timed_open(d, self.paint, PICTURE, "push button", "Zoom In", lambda: d.key("Return")))
+        zoom = d.wait_control(PICTURE, "push button", "Zoom In")
+
+        def saveable():
+            save = d.find(PICTURE, "push button", "Save")
+            return save is not None and save.enabled()
+
         for _ in range(80):
-            save = desk.find(PICTURE, "push button", "Save")
-            if save is not None and save.enabled():
+            if saveable():
                 break
-            desk.click(zoom)
-            settles(lambda: (desk.find(PICTURE, "push button", "Save") or None) and
-                    desk.find(PICTURE, "push button", "Save").enabled(), 1.5)
-        return picker_ms, ms, close_window(desk, PICTURE, name="Save")
-    return picker_ms, ms, close_window(desk, PICTURE, name="Cancel")
+            d.click(zoom)
+            settles(saveable, 1.5)
+        self.note(prefix + "back from picture dialog", close_window(d, PICTURE, designer, name="Save"))
 
 
-def measure(desk, photo, rounds):
-    paint = Painting(desk)
-    times = {}
-
-    def note(step, ms):
-        times.setdefault(step, []).append(ms)
-        print("  %-28s %8.0f ms" % (step, ms), flush=True)
-
-    wid = desk.wait_window(DESIGNER, 10)
+def measure_wall(steps):
+    d, designer = steps.desk, "Create a Wall Calendar"
+    wid = d.wait_window(designer, 10)
     began = time.monotonic()
     for _ in range(5):
-        paint.capture(wid)
+        steps.paint.capture(wid)
     print("capture of the designer window: %.0f ms" % ((time.monotonic() - began) * 200.0), flush=True)
 
     # A photo on the cover and on the months the rounds show, so each
     # return to the designer has photos to show again.
-    for month in ["Cov"] + MONTHS[:min(rounds, 12)]:
-        click_at(desk, desk.wait_control(DESIGNER, "page tab", month))
-        picker, dialog, back = picture_dialog_round(desk, paint, photo, keep=True)
-        note("file picker", picker)
-        note("picture dialog", dialog)
-        note("back from picture dialog", back)
-    click_at(desk, desk.wait_control(DESIGNER, "page tab", "Cov"))
+    for month in ["Cov"] + MONTHS[:min(steps.rounds, 12)]:
+        click_at(d, d.wait_control(designer, "page tab", month))
+        steps.picture(designer)
+    click_at(d, d.wait_control(designer, "page tab", "Cov"))
 
-    for r in range(rounds):
-        print("round %d" % (r + 1), flush=True)
-
-        edit_dates = desk.wait_control(DESIGNER, "push button", "Edit Dates")
-        note("date editor", timed_open(desk, paint, DATES, "push button", "Close", lambda: click_at(desk, edit_dates)))
-        note("back from date editor", close_window(desk, DATES))
-
+    for r in range(steps.rounds):
+        print("wall round %d" % (r + 1), flush=True)
+        steps.window("date editor", designer, "Edit Dates", DATES)
         # A side tab shows a ready panel: next to nothing for the program
         # to do, so its time is mostly the harness's own.
-        layouts_tab = desk.wait_control(DESIGNER, "page tab", "Layouts")
-        note("side tab switch", timed_change(desk, paint, DESIGNER, lambda: click_at(desk, layouts_tab)))
-        click_at(desk, desk.wait_control(DESIGNER, "page tab", "Dates"))
-        pics = desk.wait_control(DESIGNER, "push button", "Add or Edit Date Pics")
-        note("day-picture editor",
-             timed_open(desk, paint, DAY_PICTURES, "push button", "Close", lambda: click_at(desk, pics)))
-        note("back from day-picture editor", close_window(desk, DAY_PICTURES))
-
-        preview = desk.wait_control(DESIGNER, "push button", "Preview / Print")
-        note("wall preview", timed_open(desk, paint, PREVIEW, "push button", "Close", lambda: click_at(desk, preview)))
-        note("back from wall preview", close_window(desk, PREVIEW))
-
+        steps.change("side tab switch", designer, "page tab", "Layouts")
+        click_at(d, d.wait_control(designer, "page tab", "Dates"))
+        steps.window("day-picture editor", designer, "Add or Edit Date Pics", DAY_PICTURES)
+        steps.window("wall preview", designer, "Preview / Print", WALL_PREVIEW)
+        # The cover with its photo as it prints, from the preview screen.
+        click_at(d, d.wait_control(designer, "push button", "Preview / Print"))
+        steps.window("wall cover page preview", WALL_PREVIEW, "Preview / Print Cover", PAGE_PREVIEW)
+        close_window(d, WALL_PREVIEW, designer)
         for month in (MONTHS[r % 12], "Cov"):
-            tab = desk.wait_control(DESIGNER, "page tab", month)
-            note("wall month switch", timed_change(desk, paint, DESIGNER, lambda: click_at(desk, tab)))
-    return times
+            steps.change("wall month switch", designer, "page tab", month)
+
+
+def measure_annual(steps):
+    designer = "Create an Annual Calendar"
+    for r in range(steps.rounds):
+        steps.window("annual preview", designer, "Print Calendar", "Preview Annual Calendar")
+
+
+def measure_cdcase(steps):
+    d, designer = steps.desk, "Create a CD Case Calendar"
+    steps.picture(designer, "cd-case ")
+    for r in range(steps.rounds):
+        steps.window("cd-case preview", designer, "Preview", "Preview CD Case Calendar")
+        click_at(d, d.wait_control(designer, "page tab", "Dates"))
+        steps.window("cd-case date editor", designer, "Add or Edit Dates", DATES)
+        click_at(d, d.wait_control(designer, "page tab", "Layouts"))
+
+
+def measure_card(steps):
+    designer = "Create Photo Cards"
+    steps.picture(designer, "card ")
+    for r in range(steps.rounds):
+        steps.window("card preview", designer, "Preview / Print Card", PAGE_PREVIEW)
+
+
+def measure_poster(steps):
+    designer = "Create Photo Posters"
+    steps.picture(designer, "poster ")
+    for r in range(steps.rounds):
+        # The poster's preview is its PDF in the desktop's viewer; with none
+        # here the program says where it wrote the file.
+        steps.told("poster preview (PDF written)", designer, "Preview / Print Poster")
+
+
+def measure_book(steps):
+    designer = "Create a Photo Book"
+    steps.picture(designer, "book ")
+    for r in range(steps.rounds):
+        # To a spread further on and back to the cover with its photo.
+        steps.change("book spread change", designer, "page tab", str(2 + 2 * (r % 9)))
+        steps.change("book spread change", designer, "page tab", "Cov")
+        steps.window("book preview", designer, "Preview / Print", PAGE_PREVIEW)
+
+
+PRODUCTS = {
+    "wall": Product(None, "Wall Calendar", NEW_PROJECT, "Project Name:", "Create a Wall Calendar", measure_wall),
+    "annual": Product(None, "Annual Calendar", NEW_PROJECT, "Project Name:", "Create an Annual Calendar",
+                      measure_annual),
+    "cdcase": Product(None, "CD Case Calendar", NEW_PROJECT, "Project Name:", "Create a CD Case Calendar",
+                      measure_cdcase),
+    "card": Product("Photo Cards", "Photo Cards and Invitations", "Create a New Photo Card", "Photo Card Name:",
+                    "Create Photo Cards", measure_card),
+    "poster": Product("Photo Posters", "Photo Posters", "Create a New Photo Poster", "Poster Name:",
+                      "Create Photo Posters", measure_poster),
+    "book": Product("Photo Books", "Photo Book - 20 Pages", "Create a New Photo Book", "Photo Book Name:",
+                    "Create a Photo Book", measure_book),
+}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--tree", required=True, help="the build's program tree (build/Orlenda)")
     parser.add_argument("--rounds", type=int, default=5)
-    parser.add_argument("--photo", default="6000x4000", help="size of the photo put in the slot")
+    parser.add_argument("--photo", default="6000x4000", help="size of the photo put in the slots")
+    parser.add_argument("--products", default=",".join(PRODUCTS), help="which designers, by comma (%(default)s)")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
     args = parser.parse_args()
 
@@ -215,13 +335,20 @@ def main():
         subprocess.run(["/usr/bin/convert", "-size", args.photo, "-seed", "7", "plasma:green-blue", "-quality", "90",
                         photo], check=True, capture_output=True)
         desk.start()
-        desk.launch("orlenda", [os.path.join(tree, "program", "orlenda")], os.path.join(work, "orlenda.log"),
-                    watch=True)
-        new_wall_project(desk)
-        times = measure(desk, photo, args.rounds)
-        print("\n%-28s %8s %8s %8s  (ms, %d rounds)" % ("step", "min", "median", "max", args.rounds))
-        for step, values in times.items():
-            print("%-28s %8.0f %8.0f %8.0f" % (step, min(values), statistics.median(values), max(values)))
+        steps = Steps(desk, photo, args.rounds)
+        for name in args.products.split(","):
+            # A program of its own for each designer: what one leaves behind
+            # does not weigh on the next.
+            print("%s designer" % name, flush=True)
+            program = desk.launch("orlenda", [os.path.join(tree, "program", "orlenda")],
+                                  os.path.join(work, "orlenda-%s.log" % name), watch=True)
+            product = PRODUCTS[name]
+            new_project(desk, name, product)
+            product.measure(steps)
+            desk.end(program)
+        print("\n%-32s %8s %8s %8s  (ms, %d rounds)" % ("step", "min", "median", "max", args.rounds))
+        for step, values in steps.times.items():
+            print("%-32s %8.0f %8.0f %8.0f" % (step, min(values), statistics.median(values), max(values)))
         return 0
     except StepFailed as failure:
         print("FAILED: %s\nwindows up: %s\nscreenshot: %s" % (failure, desk.windows_up(), desk.screenshot("failed")),

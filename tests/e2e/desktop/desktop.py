@@ -192,6 +192,20 @@ class Desktop:
             _watched.append((name, process))
         return process
 
+    def end(self, process):
+        """Ends one program started by launch, and whatever it started."""
+        _watched[:] = [w for w in _watched if w[1] is not process]
+        self.started = [s for s in self.started if s[1] is not process]
+        try:
+            os.killpg(process.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+
     def stop(self):
         _watched.clear()
         for name, process in reversed(self.started):
