@@ -1,8 +1,9 @@
 // The start of the whole program as a person sees it: from starting the
 // process until its window titled "Orlenda" is shown on a real X server with
-// a window manager, on program trees of 0, 1,000 and 10,000 wall-calendar
-// projects, beside a bare Qt window shown by a process of its own. Needs
-// DISPLAY (Xvfb with a window manager); skipped without one.
+// a window manager, and until that window is painted (its pixels as they
+// stay), on program trees of 0, 1,000 and 10,000 wall-calendar projects,
+// beside a bare Qt window shown by a process of its own. Needs DISPLAY (Xvfb
+// with a window manager); skipped without one.
 #include "benchmarksupport.h"
 #include "projecttree.h"
 
@@ -34,19 +35,39 @@ public:
     ~ShownWindows() { xcb_disconnect(connection_); }
     bool usable() const { return root_ != 0 && clientList_ != 0; }
 
-    bool shows(const char* title)
+    // The shown window of this title; 0 while there is none.
+    xcb_window_t shown(const char* title)
     {
         auto* list = xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, root_, clientList_, XCB_ATOM_WINDOW, 0, 4096), nullptr);
         if (!list)
-            return false;
+            return 0;
         const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(list));
         const int count = xcb_get_property_value_length(list) / int(sizeof(xcb_window_t));
-        bool found = false;
+        xcb_window_t found = 0;
         for (int i = 0; i < count && !found; ++i)
-            found = titled(windows[i], title) && viewable(windows[i]);
+            if (titled(windows[i], title) && viewable(windows[i]))
+                found = windows[i];
         std::free(list);
         return found;
+    }
+
+    // What the window shows now; empty when it cannot be read.
+    QByteArray pixels(xcb_window_t window)
+    {
+        auto* geometry = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+        if (!geometry)
+            return {};
+        auto* image = xcb_get_image_reply(connection_,
+                                          xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                                        geometry->width, geometry->height, ~0u),
+                                          nullptr);
+        std::free(geometry);
+        if (!image)
+            return {};
+        QByteArray shot(reinterpret_cast<const char*>(xcb_get_image_data(image)), xcb_get_image_data_length(image));
+        std::free(image);
+        return shot;
     }
 
 private:
@@ -83,9 +104,14 @@ private:
     xcb_atom_t clientList_ = 0, name_ = 0, utf8_ = 0;
 };
 
-// Starts `program` and waits until its window is shown; the milliseconds
-// taken, or a negative number when it did not come within ten seconds.
-double millisecondsToWindow(ShownWindows& windows, const QString& program)
+// The window counts as painted once it has shown the same pixels this long.
+constexpr qint64 kStillMs = 700;
+
+// Starts `program` and waits until its window is shown, or with `painted`
+// until it is painted; the milliseconds taken, or a negative number when it
+// did not come within ten seconds. Painted is the start of the first
+// capture of the window's pixels as they then stay.
+double millisecondsToWindow(ShownWindows& windows, const QString& program, bool painted)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -93,12 +119,26 @@ double millisecondsToWindow(ShownWindows& windows, const QString& program)
     clock.start();
     process.start(program, {});
     double ms = -1;
+    xcb_window_t window = 0;
     while (clock.elapsed() < 10000) {
-        if (windows.shows("Orlenda")) {
+        if ((window = windows.shown("Orlenda"))) {
             ms = double(clock.nsecsElapsed()) / 1e6;
             break;
         }
         QThread::usleep(500);
+    }
+    if (painted && window) {
+        QByteArray last;
+        double changedAt = -1;
+        while (clock.elapsed() < 10000 && (changedAt < 0 || clock.elapsed() - changedAt < kStillMs)) {
+            const double at = double(clock.nsecsElapsed()) / 1e6;
+            const QByteArray now = windows.pixels(window);
+            if (now != last) {
+                last = now;
+                changedAt = at;
+            }
+        }
+        ms = clock.elapsed() < 10000 ? changedAt : -1;
     }
     process.terminate();
     if (!process.waitForFinished(5000))
@@ -107,10 +147,10 @@ double millisecondsToWindow(ShownWindows& windows, const QString& program)
     return ms;
 }
 
-void timeWindow(benchmark::State& state, ShownWindows& windows, const QString& program)
+void timeWindow(benchmark::State& state, ShownWindows& windows, const QString& program, bool painted)
 {
     for (auto _ : state) {
-        const double ms = millisecondsToWindow(windows, program);
+        const double ms = millisecondsToWindow(windows, program, painted);
         if (ms < 0) {
             state.SkipWithError("the window was not shown within ten seconds");
             return;
@@ -131,27 +171,32 @@ QString programIn(benchmarks::ProjectTree& tree)
     return program;
 }
 
-void bareWindow(benchmark::State& state)
+void bareWindow(benchmark::State& state, bool painted)
 {
     ShownWindows windows;
     if (!windows.usable()) {
         state.SkipWithError("needs an X server with a window manager (DISPLAY)");
         return;
     }
-    timeWindow(state, windows, ORLENDA_BINARY_DIR "/benchmarks/orlenda_bare_window");
+    timeWindow(state, windows, ORLENDA_BINARY_DIR "/benchmarks/orlenda_bare_window", painted);
 }
 
-void programWindow(benchmark::State& state)
+void programWindow(benchmark::State& state, bool painted)
 {
     ShownWindows windows;
     if (!windows.usable()) {
         state.SkipWithError("needs an X server with a window manager (DISPLAY)");
         return;
     }
-    timeWindow(state, windows, programIn(benchmarks::tree(int(state.range(0)))));
+    timeWindow(state, windows, programIn(benchmarks::tree(int(state.range(0)))), painted);
 }
 
-BENCHMARK(bareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(programWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Arg(0)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(bareWindow, shown, false)->Name("bareWindow")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(programWindow, shown, false)->Name("programWindow")->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(15)->Arg(0)->Arg(1000)->Arg(10000);
+BENCHMARK_CAPTURE(bareWindow, painted, true)->Name("bareWindowPainted")->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
+BENCHMARK_CAPTURE(programWindow, painted, true)->Name("programWindowPainted")->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(15)->Arg(0)->Arg(1000)->Arg(10000);
 
 }  // namespace
