@@ -10,13 +10,17 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QTreeWidget>
+#include <utility>
 
 namespace orl::shell {
 
 namespace {
 
-// The launcher's own set of tables.
+// The launcher's own set of tables, and the two of them its first showing
+// needs.
+const QStringList kShownTables = {"packrat", "lastpick"};
 const QStringList kTables = {"packrat",  "phonenumbers", "cdata",         "days",
                              "months",   "holidays",     "cannualimages", "thumbnail",
                              "cdates",   "csettings",    "lastpick",      "ccdcaseimages",
@@ -34,7 +38,7 @@ picalendar2::picalendar2(const ui::Context& context, const ShellScreens& screens
     setWindowTitle(QString());
     setWindowFlags(Qt::Widget);
     shared().qvbackcolor = ui::kWhite;
-    openTables();
+    openTables(kShownTables);
     writeVersion();
     build();
     requery();
@@ -42,10 +46,25 @@ picalendar2::picalendar2(const ui::Context& context, const ShellScreens& screens
 
 picalendar2::~picalendar2() = default;
 
-void picalendar2::openTables()
+void picalendar2::openTables(const QStringList& names)
 {
-    for (const QString& name : kTables)
+    for (const QString& name : names)
         guarded([&] { tables().open(name); });
+}
+
+void picalendar2::openAllTables()
+{
+    if (std::exchange(allTablesOpen_, true))
+        return;
+    openTables(kTables);
+}
+
+void picalendar2::paintEvent(QPaintEvent* e)
+{
+    ui::Screen::paintEvent(e);
+    // Queued: this paint reaches the screen first.
+    if (!allTablesOpen_ && !std::exchange(allTablesQueued_, true))
+        QTimer::singleShot(0, this, &picalendar2::openAllTables);
 }
 
 void picalendar2::guarded(const std::function<void()>& work)
@@ -140,6 +159,7 @@ void picalendar2::deleteCurrent()
         services().ask("Delete Project?", "Are you sure you want to delete this project?",
                        ui::Icon::Exclamation, ui::Buttons::YesNo, ui::DefaultButton::Second);
     if (answer == ui::Answer::Yes) {
+        openAllTables();
         ProjectStore(tables(), paths()).deleteproject(whichproject_);
         whichproject_.clear();
     } else {

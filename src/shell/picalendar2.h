@@ -24,7 +24,10 @@ public:
     static constexpr int sversion = 907;
 
     // Opens the launcher's own set of tables, sets qvbackcolor to white and
-    // writes the version into the program record.
+    // writes the version into the program record. Of the tables, only the
+    // two it shows (the saved projects and the program record) open before
+    // it is first painted; the others, large with many projects, open just
+    // after, or before a project is deleted when that comes first.
     picalendar2(const ui::Context& context, const ShellScreens& screens, QWidget* parent = nullptr);
     ~picalendar2() override;
 
@@ -44,10 +47,13 @@ protected:
     void onActivated() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void reject() override;
 
 private:
-    void openTables();
+    void openTables(const QStringList& names);
+    // The whole set, once.
+    void openAllTables();
     void writeVersion();
     void storeVersion();
     void createProject(ProjectKind kind);
@@ -101,6 +107,8 @@ private:
     QString whichproject_;
     bool packit_ = false;
     bool closingForMaintenance_ = false;
+    bool allTablesOpen_ = false;
+    bool allTablesQueued_ = false;
     QFrame* band_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QTreeWidget* list_ = nullptr;

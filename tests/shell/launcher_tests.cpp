@@ -114,6 +114,8 @@ TEST_F(LauncherTest, ATableThatCannotBeOpenedIsReportedAndTheListStillWorks)
     QFile(paths.dataDir() + "/pposter.dbf").resize(10);  // a torn file
     registry({{"Ann", "Wall Calendar"}});
     launcher();
+    // Told once the launcher is painted, when its tables beyond the list open.
+    QTRY_COMPARE(services.shown(ui::Shown::Kind::Message).size(), qsizetype(1));
     const auto messages = services.shown(ui::Shown::Kind::Message);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].icon, ui::Icon::Stop);
