@@ -4,6 +4,7 @@
 // and a twelve-page calendar in one file.
 // "peak_MB" is the process's peak resident memory during the benchmark.
 #include "benchmarksupport.h"
+#include "designer/picturecopies.h"
 #include "photopage.h"
 #include "platform/imaging/jpegwriter.h"
 #include "platform/report/layoutsource.h"
@@ -97,16 +98,20 @@ void writePhotoPage(benchmark::State& state, bool oriented)
 
 // The same page, each time with a photo this process has not written
 // before (a copy under a new name): what a page costs the first time its
-// photo is carried, the photo's check for damage included.
-void writePhotoPageOfNewPhoto(benchmark::State& state)
+// photo is carried, the photo's check for damage included; with
+// `shownFirst`, after a designer has shown it (its copy read, untimed), as
+// when a project's pages are printed in the session that showed them.
+void writePhotoPageOfNewPhoto(benchmark::State& state, bool shownFirst)
 {
     ensureApplication();
     const QString out = folder().filePath("newphotopage.pdf");
     int copies = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString photo = folder().filePath(QString("new%1.jpg").arg(++copies));
+        const QString photo = folder().filePath(QString("new%1%2.jpg").arg(shownFirst ? "shown" : "").arg(++copies));
         QFile::copy(photoFile(false), photo);
+        if (shownFirst)
+            orl::designer::pictureCopy(photo);
         state.ResumeTiming();
         const QString error = writePhotoPageFile(photo, out);
         if (!error.isEmpty())
@@ -137,11 +142,16 @@ void writePhotoPageOfSavedPhoto(benchmark::State& state)
 // The same page written by a process of its own, from its start to its
 // end, against that process only starting and ending: the page's share of
 // the difference is what a new process pays once before its first page.
-void firstPageInNewProcess(benchmark::State& state, bool writes)
+enum class FirstPage { StartOnly, Writes, ShowsThenWrites };
+
+void firstPageInNewProcess(benchmark::State& state, FirstPage what)
 {
     const QString program = ORLENDA_BINARY_DIR "/benchmarks/orlenda_first_page";
-    const QStringList arguments =
-        writes ? QStringList{photoFile(false), folder().filePath("firstpage.pdf")} : QStringList{};
+    QStringList arguments;
+    if (what != FirstPage::StartOnly)
+        arguments << photoFile(false) << folder().filePath("firstpage.pdf");
+    if (what == FirstPage::ShowsThenWrites)
+        arguments << "shown";
     for (auto _ : state) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -254,11 +264,17 @@ BENCHMARK_CAPTURE(writePhotoPage, carried, false)
     ->Name("report/pdf_page_24MP_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(writePhotoPage, sideways, true)
     ->Name("report/pdf_page_24MP_sideways_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(writePhotoPageOfNewPhoto)->Name("report/pdf_page_24MP_photo_not_seen_before")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(writePhotoPageOfNewPhoto, not_seen, false)
+    ->Name("report/pdf_page_24MP_photo_not_seen_before")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(writePhotoPageOfNewPhoto, shown, true)
+    ->Name("report/pdf_page_24MP_photo_shown_before")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(writePhotoPageOfSavedPhoto)->Name("report/pdf_page_24MP_photo_just_saved")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(firstPageInNewProcess, starts_only, false)
+BENCHMARK_CAPTURE(firstPageInNewProcess, starts_only, FirstPage::StartOnly)
     ->Name("report/new_process_start_only")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK_CAPTURE(firstPageInNewProcess, writes_page, true)
+BENCHMARK_CAPTURE(firstPageInNewProcess, writes_page, FirstPage::Writes)
     ->Name("report/new_process_first_photo_page")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK_CAPTURE(firstPageInNewProcess, shows_then_writes, FirstPage::ShowsThenWrites)
+    ->Name("report/new_process_shown_then_first_photo_page")->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
 BENCHMARK(writeTwelveMonths)->Name("report/pdf_twelve_month_calendar")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(writeTwelvePhotoPages)->Name("report/pdf_twelve_photo_pages")->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,6 +1,9 @@
 // The first photo page a new process writes (report_pdf.cpp times it from
-// start to exit): `orlenda_first_page PHOTO OUT.pdf` writes the page; with
-// no arguments the process only starts and ends, the yardstick.
+// start to exit): `orlenda_first_page PHOTO OUT.pdf` writes the page, and
+// `orlenda_first_page PHOTO OUT.pdf shown` first reads the photo's copy as
+// a designer shows it; with no arguments the process only starts and ends,
+// the yardstick.
+#include "designer/picturecopies.h"
 #include "photopage.h"
 
 #include <QApplication>
@@ -11,6 +14,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc < 3)
         return 0;
+    if (argc > 3 && QString::fromLocal8Bit(argv[3]) == "shown")
+        orl::designer::pictureCopy(QString::fromLocal8Bit(argv[1]));
     const QString error = orl::benchmarks::writePhotoPageFile(QString::fromLocal8Bit(argv[1]),
                                                              QString::fromLocal8Bit(argv[2]));
     if (!error.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "designer/picturecopies.h"
 
+#include "platform/imaging/jpegintegrity.h"
 #include "platform/imaging/picturecache.h"
 
 #include <QDateTime>
@@ -72,6 +73,24 @@ Stamp stampOf(const QString& file)
     return {info.lastModified(), info.size(), info.isFile()};
 }
 
+// The JPEG `file` of `upright` size read at `copy` size as the toolkit's
+// reader reads it (at the smallest whole fraction still as large, then
+// scaled), by the decoder that listens for damage; null when that decoder
+// does not read it.
+QImage reducedJpeg(const QString& file, QSize upright, QSize copy)
+{
+    auto reduced = [&](int divisor) {
+        return QSize((upright.width() + divisor - 1) / divisor, (upright.height() + divisor - 1) / divisor);
+    };
+    int divisor = 1;
+    while (divisor < 8 && reduced(divisor * 2).width() >= copy.width() && reduced(divisor * 2).height() >= copy.height())
+        divisor *= 2;
+    const QImage image = imaging::readReducedJpeg(file, divisor);
+    if (image.isNull() || image.size() == copy)
+        return image;
+    return image.scaled(copy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 Read readScaled(const QString& file, const CopyNeed& need)
 {
     QImageReader reader(file);
@@ -90,8 +109,13 @@ Read readScaled(const QString& file, const CopyNeed& need)
             reader.setScaledSize(turned ? copy.transposed() : copy);
             read.whole = false;
         }
+        // A JPEG's decode here also tells whether it is whole, which its
+        // first print then need not decode again to learn.
+        if (reader.format() == "jpeg")
+            read.image = reducedJpeg(file, upright, copy);
     }
-    read.image = reader.read();
+    if (read.image.isNull())
+        read.image = reader.read();
     if (!read.image.isNull() && read.image.format() != QImage::Format_RGB32 && !read.image.hasAlphaChannel())
         read.image = read.image.convertToFormat(QImage::Format_RGB32);
     return read;

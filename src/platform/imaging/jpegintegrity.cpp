@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
+#include <QTransform>
 #include <QMutex>
 #include <csetjmp>
 #include <cstdio>
@@ -41,9 +43,13 @@ bool startsAsJpeg(const uchar* data, qint64 size)
     return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
-// Decodes the whole file at an eighth of its size: every coefficient is
-// still read, which is where damage shows, at a fraction of the cost.
-std::optional<QString> decodeForDamage(const uchar* data, qint64 size)
+// Decodes the whole file at 1/`divisor` of its size: every coefficient is
+// still read, which is where damage shows, at a fraction of the cost. With
+// `pixels`, the picture is kept there as the file stores it (null for a
+// JPEG of a kind not decoded to RGB here, CMYK say) and read to its end
+// whatever the damage, as other readers show it; without, the decode stops
+// at the first sign of damage and takes the quicker ways that looks need not.
+std::optional<QString> decodeForDamage(const uchar* data, qint64 size, int divisor, QImage* pixels)
 {
     jpeg_decompress_struct info{};
     Listener listener;
@@ -56,25 +62,66 @@ std::optional<QString> decodeForDamage(const uchar* data, qint64 size)
         jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
         jpeg_read_header(&info, TRUE);
         info.scale_num = 1;
-        info.scale_denom = 8;
-        info.dct_method = JDCT_IFAST;
-        info.do_fancy_upsampling = FALSE;
+        info.scale_denom = static_cast<unsigned int>(divisor);
+        const bool rgb = info.jpeg_color_space != JCS_CMYK && info.jpeg_color_space != JCS_YCCK;
+        if (pixels && rgb) {
+            info.out_color_space = JCS_EXT_BGRX;  // Format_RGB32's bytes
+        } else {
+            pixels = nullptr;
+            info.dct_method = JDCT_IFAST;
+            info.do_fancy_upsampling = FALSE;
+        }
         jpeg_start_decompress(&info);
+        if (pixels)
+            *pixels = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
         row.resize(size_t(info.output_width) * size_t(info.output_components));
-        JSAMPROW rows[1] = {row.data()};
-        while (info.output_scanline < info.output_height && listener.firstWarning < 0)
+        while (info.output_scanline < info.output_height && (pixels || listener.firstWarning < 0)) {
+            JSAMPROW rows[1] = {pixels && !pixels->isNull() ? pixels->scanLine(int(info.output_scanline)) : row.data()};
             jpeg_read_scanlines(&info, rows, 1);
-        if (listener.firstWarning < 0)
+        }
+        if (info.output_scanline == info.output_height)
             jpeg_finish_decompress(&info);
     }
     jpeg_destroy_decompress(&info);
-    if (listener.fatal)
+    if (listener.fatal) {
+        if (pixels)
+            *pixels = QImage();
         return QStringLiteral("its data cannot be decoded");
+    }
     if (listener.firstWarning == JWRN_JPEG_EOF)
         return QStringLiteral("the file ends before the picture does");
     if (listener.firstWarning >= 0)
         return QStringLiteral("part of its data is corrupt");
     return std::nullopt;
+}
+
+// The file decoded as decodeForDamage decodes it; no damage for a file that
+// cannot be read or is no JPEG.
+std::optional<QString> inspect(const QString& path, int divisor, QImage* pixels)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 size = file.size();
+    const uchar* data = size > 0 ? file.map(0, size) : nullptr;
+    QByteArray bytes;
+    if (!data && size > 0) {  // a file that cannot be mapped is read instead
+        bytes = file.readAll();
+        data = reinterpret_cast<const uchar*>(bytes.constData());
+    }
+    if (data && startsAsJpeg(data, size))
+        return decodeForDamage(data, size, divisor, pixels);
+    return std::nullopt;
+}
+
+// Turned as the camera's orientation tag says, in the order Qt's own reader
+// turns its pictures.
+QImage upright(QImage image, QImageIOHandler::Transformations turn)
+{
+    if (turn == QImageIOHandler::TransformationRotate270)
+        return image.transformed(QTransform().rotate(270));
+    image = image.mirrored(turn & QImageIOHandler::TransformationMirror, turn & QImageIOHandler::TransformationFlip);
+    return turn & QImageIOHandler::TransformationRotate90 ? image.transformed(QTransform().rotate(90)) : image;
 }
 
 struct Known {
@@ -100,22 +147,24 @@ std::optional<QString> jpegDamage(const QString& path)
         if (found != known.cend() && found->size == info.size() && found->modified == info.lastModified())
             return found->damage;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const qint64 size = file.size();
-    const uchar* data = size > 0 ? file.map(0, size) : nullptr;
-    std::optional<QString> damage;
-    QByteArray bytes;
-    if (!data && size > 0) {  // a file that cannot be mapped is read instead
-        bytes = file.readAll();
-        data = reinterpret_cast<const uchar*>(bytes.constData());
-    }
-    if (data && startsAsJpeg(data, size))
-        damage = decodeForDamage(data, size);
+    const std::optional<QString> damage = inspect(path, 8, nullptr);
     const QMutexLocker locker(&knownLock);
     known.insert(key, Known{info.size(), info.lastModified(), damage});
     return damage;
+}
+
+QImage readReducedJpeg(const QString& path, int divisor)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return {};
+    QImage pixels;
+    const std::optional<QString> damage = inspect(path, divisor, &pixels);
+    {
+        const QMutexLocker locker(&knownLock);
+        known.insert(info.absoluteFilePath(), Known{info.size(), info.lastModified(), damage});
+    }
+    return pixels.isNull() ? pixels : upright(std::move(pixels), QImageReader(path).transformation());
 }
 
 void rememberWholeJpeg(const QString& path)

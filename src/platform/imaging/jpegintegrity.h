@@ -4,6 +4,7 @@
 // and listening to the decoder's warnings. A damaged file must neither be
 // saved as a cropped copy nor have its bytes carried into a PDF.
 
+#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,13 @@ std::optional<QString> jpegDamage(const QString& path);
 // Records `path` as whole as it now stands on disk: a JPEG this program has
 // just written and committed in full needs no decoding to tell so.
 void rememberWholeJpeg(const QString& path);
+
+// The JPEG `path` read at 1/`divisor` of its size (1, 2, 4 or 8), upright as
+// its camera meant it; the same decode tells whether the file is whole, and
+// that is kept as jpegDamage keeps it, so a picture shown this way is not
+// decoded again for its first print. Null when the file is no JPEG or one
+// of a kind this decoder does not turn into RGB (CMYK): read it another way.
+QImage readReducedJpeg(const QString& path, int divisor);
 
 inline bool isDamagedJpeg(const QString& path) { return jpegDamage(path).has_value(); }
 

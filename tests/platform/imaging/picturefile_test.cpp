@@ -5,6 +5,9 @@
 #include "support/tempdir.h"
 
 #include <QDataStream>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 namespace orl::imaging {
@@ -292,6 +295,84 @@ TEST(LoadPictureInStages, ADamagedLargePhotoIsRefusedWhenItIsReadWhole)
     EXPECT_FALSE(unreadable.now.ok());
     EXPECT_FALSE(unreadable.staged());
     EXPECT_TRUE(unreadable.now.error.contains("notes.jpg\" cannot be read"));
+}
+
+// A reduced read looks as the toolkit's own reduced read does, upright as
+// the camera meant it.
+TEST(ReadReducedJpeg, LooksAsTheToolkitReadsItAndStandsUpright)
+{
+    test::TempDir dir;
+    const QString photo = dir.file("photo.jpg");
+    ASSERT_TRUE(test::photoLike({800, 600}).save(photo, "JPEG", 90));
+    for (int divisor : {1, 2, 4, 8}) {
+        SCOPED_TRACE(testing::Message() << "1/" << divisor);
+        const QImage reduced = readReducedJpeg(photo, divisor);
+        QImageReader reader(photo);
+        reader.setScaledSize(QSize(800 / divisor, 600 / divisor));
+        const QImage theirs = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(reduced.size(), theirs.size());
+        EXPECT_EQ(reduced.format(), QImage::Format_RGB32);
+        double sum = 0;
+        for (int y = 0; y < theirs.height(); ++y)
+            for (int x = 0; x < theirs.width(); ++x) {
+                const QRgb a = reduced.pixel(x, y), b = theirs.pixel(x, y);
+                sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        EXPECT_LT(sum / (3.0 * theirs.width() * theirs.height()), 2.0);
+    }
+    struct Case {
+        int orientation;
+        QSize size;
+        QPoint redAt, blueAt;
+    };
+    for (const Case& c : {Case{1, {20, 10}, {2, 5}, {17, 5}}, Case{3, {20, 10}, {17, 5}, {2, 5}},
+                          Case{6, {10, 20}, {5, 2}, {5, 17}}, Case{8, {10, 20}, {5, 17}, {5, 2}}}) {
+        SCOPED_TRACE(testing::Message() << "orientation " << c.orientation);
+        const QString path = dir.file(QString("camera%1.jpg").arg(c.orientation));
+        ASSERT_TRUE(test::writeFile(path, test::jpegWithOrientation(test::leftRedRightBlue({80, 40}), c.orientation)));
+        const QImage reduced = readReducedJpeg(path, 4);
+        ASSERT_EQ(reduced.size(), c.size);
+        EXPECT_TRUE(near(reduced.pixel(c.redAt), qRgb(255, 0, 0)));
+        EXPECT_TRUE(near(reduced.pixel(c.blueAt), qRgb(0, 0, 255)));
+    }
+    ASSERT_TRUE(test::photoLike({40, 30}).save(dir.file("a.png")));
+    EXPECT_TRUE(readReducedJpeg(dir.file("a.png"), 2).isNull());
+    EXPECT_TRUE(readReducedJpeg(dir.file("missing.jpg"), 2).isNull());
+}
+
+// The reduced read's verdict is the damage check's, kept for the file as it
+// stands (path, size, time): asked again, the check answers from it.
+TEST(ReadReducedJpeg, TellsTheDamageCheckWhatItFound)
+{
+    test::TempDir dir;
+    const QByteArray whole = test::jpegBytes(test::photoLike({400, 300}));
+    struct Case {
+        test::JpegState state;
+        bool damaged;
+    };
+    int n = 0;
+    for (const Case& c : {Case{test::JpegState::Whole, false}, Case{test::JpegState::Truncated, true},
+                          Case{test::JpegState::CorruptMarker, true}}) {
+        SCOPED_TRACE(test::nameOf(c.state));
+        const QString path = dir.file(QString("r%1.jpg").arg(++n));
+        const QByteArray bytes = test::jpegIn(c.state, whole);
+        ASSERT_TRUE(test::writeFile(path, bytes));
+        EXPECT_FALSE(readReducedJpeg(path, 8).isNull());  // shown as far as it decodes
+        // Other bytes of the same length under the same time: only a kept
+        // verdict still answers as before.
+        QFile file(path);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray other = (c.damaged ? test::jpegBytes(test::photoLike({40, 30}))
+                                            : test::jpegIn(test::JpegState::Truncated, whole))
+                                     .leftJustified(bytes.size(), '\0');
+        ASSERT_EQ(other.size(), bytes.size());
+        file.write(other);
+        ASSERT_TRUE(file.flush());  // before the time is set back, or the write sets it anew
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        EXPECT_EQ(isDamagedJpeg(path), c.damaged);
+    }
 }
 
 }  // namespace
