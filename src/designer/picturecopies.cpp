@@ -316,9 +316,7 @@ QImage drawnCopy(const QImage& copy, QSize box, Fit fit, qreal pixelRatio)
         return {};
     QImage drawn;
     if (fit == Fit::Cut) {
-        const QImage filled = copy.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        drawn = filled.copy((filled.width() - pixels.width()) / 2, (filled.height() - pixels.height()) / 2,
-                            pixels.width(), pixels.height());
+        drawn = ui::cutToBox(copy, pixels);
     } else {
         const Qt::AspectRatioMode mode = fit == Fit::Stretch ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio;
         drawn = copy.scaled(pixels, mode, Qt::SmoothTransformation);

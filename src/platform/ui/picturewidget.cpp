@@ -24,6 +24,11 @@ QImage readPictureFor(const QString& file, QSize box, PictureFit fit)
     const QImage image = reader.read();
     if (image.isNull() || fit == PictureFit::Keep)
         return image;  // painted inside the box with its proportions kept
+    return cutToBox(image, box);
+}
+
+QImage cutToBox(const QImage& image, QSize box)
+{
     const QImage filled = image.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return filled.copy((filled.width() - box.width()) / 2, (filled.height() - box.height()) / 2, box.width(),
                        box.height());

@@ -21,6 +21,8 @@ enum class PictureFit { Stretch, Keep, Cut };
 // `file` decoded for a box of `box` pixels as `fit` draws it into the box;
 // null for a file that cannot be read or an empty box.
 QImage readPictureFor(const QString& file, QSize box, PictureFit fit);
+// The picture scaled to fill `box` and its middle cut out, as print cuts it.
+QImage cutToBox(const QImage& image, QSize box);
 
 class PictureWidget : public QWidget {
     Q_OBJECT
