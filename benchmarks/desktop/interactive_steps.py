@@ -42,7 +42,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e", "desktop"))
 
-from desktop import Desktop, StepFailed, _regex, fresh_tree, settles, wait_until, work_folder  # noqa: E402
+from desktop import Desktop, StepFailed, fresh_tree, settles, wait_until, work_folder  # noqa: E402
+from xdirect import XDirect  # noqa: E402
 
 LAUNCHER = "Orlenda"
 NEW_PROJECT = "Create New Project"
@@ -53,6 +54,10 @@ DAY_PICTURES = "Edit Calendar Thumbnails"
 WALL_PREVIEW = "Preview / Print Wall Calendar"
 PAGE_PREVIEW = "Print Preview"
 SLOT_HINT = "Click Here To Select Image"
+# How long a picture stays unchanged before it counts as the step's result:
+# a program that paints a page in parts with pauses between them is not
+# caught at a part.
+QUIET_SECONDS = 0.1
 MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 
 class Painting:
@@ -62,37 +67,46 @@ class Painting:
         self.desk = desk
 
     def capture(self, wid):
-        done = subprocess.run(["/usr/bin/xwd", "-silent", "-id", str(wid)], env=self.desk.env,
-                              capture_output=True, timeout=20)
-        return done.stdout if done.returncode == 0 else None
+        return x_of(self.desk).capture(wid)
 
     def still_since(self, wid, unlike=None, ready=lambda: True, timeout=60):
         """The monotonic time from which the window has shown what it shows
-        now that it has stopped changing (and, with `unlike`, shows something
-        else than that capture), once `ready` says so too: the start of the
-        first capture of the last run of alike ones. Captures follow each
-        other without a pause, so the time is as near to the paint as one
-        capture lasts."""
+        now that it has stopped changing for QUIET_SECONDS (and, with
+        `unlike`, shows something else than that capture), once `ready`
+        says so too: the start of the first capture of the last run of
+        alike ones. Captures follow each other without a pause, so the time
+        is as near to the paint as one capture lasts."""
         deadline = time.monotonic() + timeout
-        shots = []
+        run_start, run_shot = None, None
         is_ready = False
         while time.monotonic() < deadline:
             at = time.monotonic()
-            shots.append((at, self.capture(wid)))
+            shot = self.capture(wid)
+            if run_start is None or shot is None or shot != run_shot:
+                run_start, run_shot = at, shot
+                continue
+            if shot == unlike or at - run_start < QUIET_SECONDS:
+                continue
+            # Asked only of a still picture: a look through the accessibility
+            # tree takes longer than a capture and would leave a gap in them.
             is_ready = is_ready or ready()
-            last = shots[-1][1]
-            if is_ready and len(shots) >= 2 and last is not None and last == shots[-2][1] and last != unlike:
-                first = len(shots) - 1
-                while first > 0 and shots[first - 1][1] == last:
-                    first -= 1
-                return shots[first][0]
+            if is_ready:
+                return run_start
         raise StepFailed("the window %s kept changing (or never changed) for %.0f s" % (wid, timeout))
 
 
+_x = {}
+
+
+def x_of(desk):
+    """The harness's own connection to the desktop's X server."""
+    if desk not in _x:
+        _x[desk] = XDirect(desk.env["DISPLAY"])
+    return _x[desk]
+
+
 def window_ids(desk, title):
-    pattern = "^%s$" % _regex(title)
-    out = desk.run(["/usr/bin/xdotool", "search", "--onlyvisible", "--name", pattern], check=False)
-    return [int(w) for w in out.split()]
+    return x_of(desk).windows_titled(title)
 
 
 def window_id(desk, title, besides=(), timeout=60):
@@ -104,7 +118,7 @@ def window_id(desk, title, besides=(), timeout=60):
         ids = [w for w in window_ids(desk, title) if w not in besides]
         if ids:
             return ids[0]
-        time.sleep(0.005)
+        time.sleep(0.001)
     raise StepFailed("waited %.0f s for the window '%s'" % (timeout, title))
 
 
@@ -139,13 +153,17 @@ def close_window(desk, title, back_to, role="push button", name="Close"):
     control = desk.wait_control(title, role, name)
     started = time.monotonic()
     click_at(desk, control)
-    wait_until("the window '%s' to close" % title, lambda: all(w[1] != title for w in desk.stacking()), 60)
+    deadline = time.monotonic() + 60
+    while window_ids(desk, title):
+        if time.monotonic() > deadline:
+            raise StepFailed("waited 60 s for the window '%s' to close" % title)
+        time.sleep(0.001)
     return (paint.still_since(under, unlike=before) - started) * 1000.0
 
 
 def click_at(desk, control):
     x, y = control.centre()
-    desk.run(["/usr/bin/xdotool", "mousemove", str(x), str(y), "click", "1"])
+    x_of(desk).click(x, y)
 
 
 class Product:
@@ -214,7 +232,7 @@ class Steps:
                   timed_open(d, self.paint, PICKER, "text", "File name:", lambda: click_at(d, hint)))
         d.type_into(d.wait_control(PICKER, "text", "File name:"), self.photo)
         self.note(prefix + "picture dialog",
-                  timed_open(d, self.paint, PICTURE, "push button", "Zoom In", lambda: d.key("Return")))
+                  timed_open(d, self.paint, PICTURE, "push button", "Zoom In", lambda: x_of(d).key("Return")))
         zoom = d.wait_control(PICTURE, "push button", "Zoom In")
 
         def saveable():
