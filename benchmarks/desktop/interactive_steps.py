@@ -18,11 +18,12 @@ were before the click and have stopped changing. The window is captured
 over and over from the moment it is mapped (or from the click), and the
 time reported is the start of the first capture that already shows the
 final picture: neither the look-ups of the window and its control nor the
-captures that prove the picture still are part of it. It does include the
-harness's own work: starting xdotool for the click and up to one capture
-of the window (tens of milliseconds, see the `capture` line printed
-first); the "side tab switch" step, which asks next to nothing of the
-program, shows that floor.
+captures that prove the picture still are part of it. The harness speaks
+to the X server itself (xdirect.py), so a click is sent, a window found
+and a capture read in a few milliseconds (see the `capture` line printed
+first), and a picture counts as final once it has stayed unchanged for
+QUIET_SECONDS; the "side tab switch" step, which asks next to nothing of
+the program, shows the floor that remains.
 
 The poster's preview is its PDF opened in the desktop's viewer; this
 desktop has none, so its step ends at the program's message that says

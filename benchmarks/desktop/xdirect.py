@@ -60,6 +60,9 @@ _x11.XGetImage.restype = ctypes.POINTER(_XImage)
 _x11.XGetImage.argtypes = [_Display, _Window, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
                            ctypes.c_ulong, ctypes.c_int]
 _x11.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+_x11.XTranslateCoordinates.argtypes = [_Display, _Window, _Window, ctypes.c_int, ctypes.c_int,
+                                       ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                       ctypes.POINTER(_Window)]
 _x11.XFree.argtypes = [ctypes.c_void_p]
 _x11.XSync.argtypes = [_Display, ctypes.c_int]
 _x11.XFlush.argtypes = [_Display]
@@ -162,8 +165,21 @@ class XDirect:
         attributes = self.attributes(window)
         if attributes is None or attributes.map_state != IS_VIEWABLE:
             return None
+        # The part of the window on the screen, as xwd clips it: the server
+        # refuses a rectangle that reaches past the screen's edge.
+        screen = self.attributes(self.root)
+        x, y, child = ctypes.c_int(), ctypes.c_int(), _Window()
         del _errors[:]
-        image = _x11.XGetImage(self.display, window, 0, 0, attributes.width, attributes.height, ALL_PLANES, Z_PIXMAP)
+        _x11.XTranslateCoordinates(self.display, window, self.root, 0, 0, ctypes.byref(x), ctypes.byref(y),
+                                   ctypes.byref(child))
+        if screen is None or _errors:
+            return None
+        left, top = max(0, -x.value), max(0, -y.value)
+        width = min(attributes.width, screen.width - x.value) - left
+        height = min(attributes.height, screen.height - y.value) - top
+        if width <= 0 or height <= 0:
+            return None
+        image = _x11.XGetImage(self.display, window, left, top, width, height, ALL_PLANES, Z_PIXMAP)
         if not image or _errors:
             return None
         try:

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -158,11 +159,23 @@ double PreviewWindow::shownPercent() const
     return 100.0 * std::min(room.width() / real.width(), room.height() / real.height());
 }
 
-QImage PreviewWindow::shownImage() const { return view_->image(); }
+QImage PreviewWindow::shownImage() const
+{
+    if (drawPending_)
+        drawShownPage();
+    return view_->image();
+}
 
 bool PreviewWindow::print()
 {
     return printWithDialog(pages_, choosePrinter_);
+}
+
+void PreviewWindow::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (drawPending_)
+        drawShownPage();
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* e)
@@ -182,6 +195,17 @@ void PreviewWindow::refresh()
     last_->setEnabled(current_ < pageCount());
     if (pages_.empty())
         return;
+    // A page is drawn once its window has its size: until it is shown the
+    // layout has not given the scroll area its room, and a photo's decode
+    // for a size thrown away at once is the most of what a preview costs.
+    drawPending_ = !isVisible();
+    if (!drawPending_)
+        drawShownPage();
+}
+
+void PreviewWindow::drawShownPage() const
+{
+    drawPending_ = false;
     view_->render(pages_[size_t(current_ - 1)], screenDpi(this) * shownPercent() / 100.0);
 }
 

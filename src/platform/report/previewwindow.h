@@ -43,15 +43,18 @@ public:
     QImage shownImage() const;
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void refresh();
+    void drawShownPage() const;
 
     std::vector<Page> pages_;
     PrinterChooser choosePrinter_;
     int current_ = 1;
     int zoom_ = kWholePage;
+    mutable bool drawPending_ = false;
     PageView* view_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
