@@ -26,6 +26,7 @@ inline QString writePhotoPageFile(const QString& photo, const QString& out)
     report::ProblemLog problems;
     report::RunValues values;
     values.pictureFile = [](const QString& stored) { return stored; };
+    values.picturesCheckedByTarget = true;  // as the report engine runs a page for a PDF
     report::PdfWriter writer;
     writer.setPaperSize(112900, 87900);
     writer.setNoViewer(true);

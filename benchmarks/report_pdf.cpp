@@ -86,6 +86,9 @@ void writePhotoPage(benchmark::State& state, bool oriented)
     ensureApplication();
     const QString photo = photoFile(oriented);
     const QString out = folder().filePath("photopage.pdf");
+    // Warm: the photo's check for damage and the first use of the writer
+    // are behind it, as for every page after a process's first.
+    writePhotoPageFile(photo, out);
     resetPeakMemory();
     for (auto _ : state) {
         const QString error = writePhotoPageFile(photo, out);

@@ -87,6 +87,7 @@ void OrderRun::writeFile(const QString& fileName, const OrderPaper& paper,
     const paths::PdfPasswords passwords = context_.settings.orderPdfPasswords();
     report::PdfWriter writer;  // no viewer: order files are not opened
     writer.setNoViewer(true);
+    writer.setRefusesDamagedPhotos(true);
     writer.setOwnerPassword(passwords.owner);
     writer.setUserPassword(passwords.user);
     if (paper.width > 0 && paper.height > 0)
@@ -103,7 +104,9 @@ void OrderRun::writeFile(const QString& fileName, const OrderPaper& paper,
     faults_.clear();
     fill(writer);
     throwFaults(fileName);
-    if (!writer.finalise())
+    const bool finished = writer.finalise();
+    throwFaults(fileName);  // a photo found damaged as the file was finished
+    if (!finished)
         throw OrderError(QStringLiteral("The order file \"%1\" could not be completed, so nothing was "
                                         "uploaded.\n%2")
                              .arg(fileName, writer.lastError()));

@@ -5,9 +5,12 @@
 #include "orderfixture.h"
 
 #include "order/picturecheck.h"
+#include "platform/imaging/fixtures.h"
+#include "platform/paths/pdfnames.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 
 namespace orl::order::test {
@@ -262,6 +265,30 @@ TEST_F(OrderFaults, AMissingPictureIsNamed)
     EXPECT_TRUE(messages[0].contains("projectimages\\Year_Image02.JPG")) << messages[0].toStdString();
     EXPECT_FALSE(messages[0].contains(".jpg or .bmp")) << "its type is right";
     EXPECT_EQ(server->received(), QStringList());
+}
+
+// A photo cut short on disk: the file it prints on is not made, and the
+// order stops with the file named before anything is sent.
+TEST_F(OrderFaults, ADamagedPhotoStopsTheOrderWithoutItsFile)
+{
+    startServer();
+    makeWallProject("Family", 1, 2025);
+    const QByteArray whole = orl::test::jpegBytes(orl::test::photoLike({800, 600}));
+    ASSERT_TRUE(orl::test::writeFile(paths.projectImagesDir() + "/Family_03Image01.jpg",
+                                     orl::test::jpegIn(orl::test::JpegState::Truncated, whole)));
+    setRow("cwallimages", "wl_calname", "Family", "wl_month", 3, {{"wl_img1", "projectimages\\Family_03Image01.jpg"}});
+    upload2* screen = agree(wallValues());
+    ASSERT_NE(screen, nullptr);
+    send(*screen, "100100");
+
+    const QStringList messages = services.messageTexts();
+    ASSERT_EQ(messages.size(), 1) << messages.join('\n').toStdString();
+    EXPECT_TRUE(messages[0].contains("Family_03Image01.jpg\" is damaged")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("nothing was uploaded")) << messages[0].toStdString();
+    EXPECT_EQ(server->received(), QStringList());
+    const QStringList entries = pdfFolderEntries();
+    EXPECT_FALSE(entries.contains(paths::wallPhotoPart(3) + ".Family.Pdf")) << entries.join(", ").toStdString();
+    EXPECT_TRUE(entries.filter(QRegularExpression("^\\.")).isEmpty()) << entries.join(", ").toStdString();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QTransform>
 #include <QMutex>
+#include <QtConcurrent/QtConcurrentRun>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -96,21 +97,17 @@ std::optional<QString> decodeForDamage(const uchar* data, qint64 size, int divis
 }
 
 // The file decoded as decodeForDamage decodes it; no damage for a file that
-// cannot be read or is no JPEG.
+// cannot be read or is no JPEG. The bytes are read, not mapped: a file cut
+// short by another program while it is decoded must not stop this one.
 std::optional<QString> inspect(const QString& path, int divisor, QImage* pixels)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const qint64 size = file.size();
-    const uchar* data = size > 0 ? file.map(0, size) : nullptr;
-    QByteArray bytes;
-    if (!data && size > 0) {  // a file that cannot be mapped is read instead
-        bytes = file.readAll();
-        data = reinterpret_cast<const uchar*>(bytes.constData());
-    }
-    if (data && startsAsJpeg(data, size))
-        return decodeForDamage(data, size, divisor, pixels);
+    const QByteArray bytes = file.readAll();
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    if (startsAsJpeg(data, bytes.size()))
+        return decodeForDamage(data, bytes.size(), divisor, pixels);
     return std::nullopt;
 }
 
@@ -130,10 +127,60 @@ struct Known {
     std::optional<QString> damage;
 };
 
+// A check under way, for the file as it stood when it began.
+struct Pending {
+    qint64 size;
+    QDateTime modified;
+    QFuture<std::optional<QString>> verdict;
+};
+
 QMutex knownLock;
 QHash<QString, Known> known;
+QHash<QString, Pending> pending;
+
+// The file's verdict, ready when it is known, or the check under way for
+// the file as it now stands; nullopt when neither. With knownLock held.
+std::optional<QFuture<std::optional<QString>>> knownOrPending(const QString& key, const QFileInfo& info)
+{
+    const auto found = known.constFind(key);
+    if (found != known.cend() && found->size == info.size() && found->modified == info.lastModified())
+        return QtFuture::makeReadyFuture(found->damage);
+    const auto under = pending.constFind(key);
+    if (under != pending.cend() && under->size == info.size() && under->modified == info.lastModified())
+        return under->verdict;
+    return std::nullopt;
+}
+
+void keepVerdict(const QString& key, const QFileInfo& info, const std::optional<QString>& damage)
+{
+    const QMutexLocker locker(&knownLock);
+    known.insert(key, Known{info.size(), info.lastModified(), damage});
+    const auto under = pending.find(key);
+    if (under != pending.end() && under->size == info.size() && under->modified == info.lastModified())
+        pending.erase(under);
+}
 
 }  // namespace
+
+QFuture<std::optional<QString>> jpegDamageLater(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    const QString key = info.absoluteFilePath();
+    const QMutexLocker locker(&knownLock);
+    if (auto verdict = knownOrPending(key, info))
+        return *verdict;
+    // The check keeps its verdict only after this lock is let go, so the
+    // pending entry is always in place before it is removed.
+    QFuture<std::optional<QString>> verdict = QtConcurrent::run([path, key, info] {
+        const std::optional<QString> damage = inspect(path, 8, nullptr);
+        keepVerdict(key, info, damage);
+        return damage;
+    });
+    pending.insert(key, Pending{info.size(), info.lastModified(), verdict});
+    return verdict;
+}
 
 std::optional<QString> jpegDamage(const QString& path)
 {
@@ -141,15 +188,15 @@ std::optional<QString> jpegDamage(const QString& path)
     if (!info.isFile())
         return std::nullopt;
     const QString key = info.absoluteFilePath();
+    std::optional<QFuture<std::optional<QString>>> verdict;
     {
         const QMutexLocker locker(&knownLock);
-        const auto found = known.constFind(key);
-        if (found != known.cend() && found->size == info.size() && found->modified == info.lastModified())
-            return found->damage;
+        verdict = knownOrPending(key, info);
     }
+    if (verdict)
+        return verdict->result();
     const std::optional<QString> damage = inspect(path, 8, nullptr);
-    const QMutexLocker locker(&knownLock);
-    known.insert(key, Known{info.size(), info.lastModified(), damage});
+    keepVerdict(key, info, damage);
     return damage;
 }
 
@@ -160,10 +207,7 @@ QImage readReducedJpeg(const QString& path, int divisor)
         return {};
     QImage pixels;
     const std::optional<QString> damage = inspect(path, divisor, &pixels);
-    {
-        const QMutexLocker locker(&knownLock);
-        known.insert(info.absoluteFilePath(), Known{info.size(), info.lastModified(), damage});
-    }
+    keepVerdict(info.absoluteFilePath(), info, damage);
     return pixels.isNull() ? pixels : upright(std::move(pixels), QImageReader(path).transformation());
 }
 
@@ -172,8 +216,7 @@ void rememberWholeJpeg(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile())
         return;
-    const QMutexLocker locker(&knownLock);
-    known.insert(info.absoluteFilePath(), Known{info.size(), info.lastModified(), std::nullopt});
+    keepVerdict(info.absoluteFilePath(), info, std::nullopt);
 }
 
 }  // namespace orl::imaging

@@ -4,6 +4,7 @@
 // and listening to the decoder's warnings. A damaged file must neither be
 // saved as a cropped copy nor have its bytes carried into a PDF.
 
+#include <QFuture>
 #include <QImage>
 #include <QString>
 #include <optional>
@@ -15,6 +16,11 @@ namespace orl::imaging {
 // size and modification time), so asking again for an unchanged file is
 // cheap.
 std::optional<QString> jpegDamage(const QString& path);
+
+// The same verdict, found on a thread of the pool while the caller goes on:
+// finished at once when it is known, and a file already being checked is
+// not decoded twice (jpegDamage waits for that check too).
+QFuture<std::optional<QString>> jpegDamageLater(const QString& path);
 
 // Records `path` as whole as it now stands on disk: a JPEG this program has
 // just written and committed in full needs no decoding to tell so.

@@ -15,6 +15,7 @@ namespace orl::report {
 
 Page runLayout(const Layout& layout, const RunValues& values, ProblemLog& problems)
 {
+    Page page;
     ItemSources sources;
     sources.evaluate = [&](const LayoutObject& object) -> std::optional<QString> {
         const Evaluation result =
@@ -28,19 +29,30 @@ Page runLayout(const Layout& layout, const RunValues& values, ProblemLog& proble
     };
     sources.pictureFile = [&](const QString& stored) {
         const QString file = values.pictureFile ? values.pictureFile(stored) : QString();
+        if (file.isEmpty())
+            return file;
         // A damaged photo would print grey where its data ends: its slot
         // stays empty and the user is told which file it was.
-        if (const auto damage = file.isEmpty() ? std::nullopt : imaging::jpegDamage(file)) {
+        std::optional<QString> damage;
+        if (!values.picturesCheckedByTarget)
+            damage = imaging::jpegDamage(file);
+        else if (const auto verdict = imaging::jpegDamageLater(file); verdict.isFinished())
+            damage = verdict.result();
+        if (damage) {
             problems.reportDamagedPicture(file, *damage);
+            page.damagedPictures.emplace(file, *damage);
             return QString();
         }
         return file;
     };
 
-    Page page;
     page.layoutName = layout.name;
     page.size = layout.pageSize;
     page.bleed = layout.bleed;
+    if (values.picturesCheckedByTarget)
+        page.tellDamagedPicture = [&problems](const QString& file, const QString& why) {
+            problems.reportDamagedPicture(file, why);
+        };
     for (const LayoutObject& object : layout.objects) {
         if (!object.showIf.isEmpty()) {
             LayoutObject condition = object;

@@ -28,6 +28,10 @@ struct RunValues {
     const ScreenValues* screen = nullptr;  // SCREEN.name[n]
     // The existing file a stored picture path names, "" when there is none.
     std::function<QString(const QString& storedPath)> pictureFile;
+    // For a PDF writer, which checks the photos it carries while it
+    // finishes the file: the run does not wait for a photo's check for
+    // damage, and a damaged photo found later is told as the run tells it.
+    bool picturesCheckedByTarget = false;
 };
 
 struct Page {
@@ -35,6 +39,12 @@ struct Page {
     QSize size;  // units
     int bleed = 0;  // units on every side; the trim lies inside
     std::vector<std::shared_ptr<const PageItem>> items;
+    // The pictures the run found damaged and left out, with why.
+    std::map<QString, QString> damagedPictures;
+    // Tells a damaged picture found after the run to the run's problems;
+    // set when the run left the check to its target, whose work ends
+    // before the run's problem log does.
+    std::function<void(const QString& file, const QString& why)> tellDamagedPicture;
 };
 
 // A failing expression is reported to `problems` and its object left out;

@@ -73,6 +73,7 @@ void PdfPictureDrawer::clear()
 {
     byPath_.clear();
     standIns_.clear();
+    leftOut_.clear();
 }
 
 const PdfPictureDrawer::Placed* PdfPictureDrawer::carried(const QString& path, QImageReader& reader)
@@ -96,10 +97,14 @@ void PdfPictureDrawer::draw(QPainter& painter, const QRectF& box, const QString&
     QImageReader reader(path);
     preparePictureReader(reader);
     const QSize shown = orientedSize(reader);
-    // A damaged JPEG's bytes would make the whole file unsound.
-    if (shown.isEmpty() || imaging::isDamagedJpeg(path))
+    if (shown.isEmpty() || leftOut_.contains(path))
         return;
     const Placed* photo = carried(path, reader);
+    // A damaged JPEG's bytes would make the whole file unsound: a carried
+    // photo is vouched for before its file is kept (PdfWriter::finalise),
+    // one decoded here before it is drawn.
+    if (!photo && imaging::isDamagedJpeg(path))
+        return;
     const QRectF target = placePicture(QSizeF(shown), box, scaling);
 
     painter.save();

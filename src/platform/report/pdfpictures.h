@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QImage>
 #include <QImageIOHandler>
+#include <QSet>
 #include <QString>
 #include <map>
 
@@ -42,6 +43,8 @@ public:
               PictureScaling scaling) override;
 
     const StandIns& standIns() const { return standIns_; }
+    // Files drawn as nothing from now on (photos found damaged).
+    void leaveOut(const QSet<QString>& files) { leftOut_ = files; }
     void clear();
 
 private:
@@ -55,6 +58,7 @@ private:
 
     QHash<QString, Placed> byPath_;
     StandIns standIns_;
+    QSet<QString> leftOut_;
 };
 
 }  // namespace orl::report

@@ -14,7 +14,9 @@
 
 #include <QSize>
 #include <QString>
+#include <map>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPdfWriter;
@@ -50,6 +52,10 @@ public:
     void setFontEmbedding(int mode) { fontEmbedding_ = mode; }
     int fontEmbedding() const { return fontEmbedding_; }
     void setNoViewer(bool noViewer) { noViewer_ = noViewer; }
+    // A damaged photo leaves its place empty; with this, it fails the file
+    // instead, whether its page's run or the finishing found it (an
+    // order's files print as designed or not at all).
+    void setRefusesDamagedPhotos(bool refuse) { refusesDamagedPhotos_ = refuse; }
 
     int setOutput(const QString& file, const QString& type = QStringLiteral("PDF"));
     bool isOpen() const { return open_ != nullptr; }
@@ -67,6 +73,10 @@ public:
 
 private:
     struct Open;
+    bool paint(Open& open, const Page& page);
+    bool finish(Open& open, const QString& into, QString* error);
+    bool finishWithWholePhotos(std::unique_ptr<Open>& open, const QString& into, QString* error);
+    std::unique_ptr<Open> paintedAgainWithout(const std::map<QString, QString>& damaged, std::vector<Page> pages);
     void abandon();
 
     ui::Services* viewer_;
@@ -74,6 +84,7 @@ private:
     QSize paperUnits_;
     int fontEmbedding_ = 0;
     bool noViewer_ = false;
+    bool refusesDamagedPhotos_ = false;
     QString target_;
     QString lastError_;
     std::unique_ptr<Open> open_;

@@ -26,6 +26,11 @@ std::optional<Layout> ReportEngine::loadLayout(const QString& name)
 
 std::optional<Page> ReportEngine::run(const QString& layoutName, const RunSource& source)
 {
+    return runFor(layoutName, source, false);
+}
+
+std::optional<Page> ReportEngine::runFor(const QString& layoutName, const RunSource& source, bool pdf)
+{
     const auto layout = loadLayout(layoutName);
     if (!layout)
         return std::nullopt;
@@ -36,6 +41,7 @@ std::optional<Page> ReportEngine::run(const QString& layoutName, const RunSource
     values.tables = tables ? &*tables : nullptr;
     values.screen = source.screen;
     values.pictureFile = [this](const QString& stored) { return pictureFile(stored); };
+    values.picturesCheckedByTarget = pdf;
     return runLayout(*layout, values, problems_);
 }
 
@@ -74,7 +80,7 @@ bool ReportEngine::run(const QString& layoutName, const RunSource& source, PdfWr
 {
     if (!writer.isOpen())
         return false;
-    auto page = run(layoutName, source);
+    auto page = runFor(layoutName, source, true);
     return page && writer.addPage(*page);
 }
 

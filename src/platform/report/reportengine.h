@@ -65,6 +65,9 @@ public:
     QString pictureFile(const QString& stored) const;
 
 private:
+    // With `pdf`, the page's photos are checked for damage by the writer.
+    std::optional<Page> runFor(const QString& layoutName, const RunSource& source, bool pdf);
+
     const paths::Paths& paths_;
     int level_ = kCurrentLevel;
     ProblemLog problems_;

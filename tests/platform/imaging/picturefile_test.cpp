@@ -179,6 +179,10 @@ TEST(JpegDamage, TruncatedAndCorruptFilesAreToldApartFromWholeOnes)
         EXPECT_EQ(damage.has_value(), c.state != test::JpegState::Whole);
         if (damage)
             EXPECT_TRUE(damage->contains(c.says)) << damage->toStdString();
+        // Found on another thread, the verdict is the same.
+        const QString copy = dir.file(QString("q%1.jpg").arg(n));
+        ASSERT_TRUE(test::writeFile(copy, test::jpegIn(c.state, c.source)));
+        EXPECT_EQ(jpegDamageLater(copy).result(), damage);
 
         // The picture still decodes, so only this tells the user.
         const LoadedPicture loaded = loadPicture(path);

@@ -28,9 +28,11 @@ namespace {
 using namespace test;
 
 struct PdfFixture : ::testing::Test {
-    Page page(const Layout& layout)
+    // With `checkedByWriter`, as the report engine runs a page for a PDF.
+    Page page(const Layout& layout, bool checkedByWriter = false)
     {
         RunValues values;
+        values.picturesCheckedByTarget = checkedByWriter;
         values.tables = &tables;
         values.screen = &screen;
         values.pictureFile = [this](const QString& stored) {
@@ -634,6 +636,92 @@ TEST_F(PdfFixture, ADamagedJpegLeavesItsSlotEmptyAndIsToldOncePerRun)
             problems.startRun();
             page(photoLayout("'" + name + "'"));
             EXPECT_EQ(problems.messages().size(), 2) << "a new run tells it again";
+        }
+    }
+}
+
+// A page run for a PDF does not wait for its photo's check: the writer
+// finishes the file while the check runs and keeps no damaged photo's
+// bytes. The damaged photo's slot is left empty and told once, as the run
+// would have told it, or, for a writer that refuses such photos (an
+// order's), the file is not made and nothing is left of it.
+TEST_F(PdfFixture, APhotoCheckedWhileTheFileIsFinishedIsCarriedOnlyWhole)
+{
+    using orl::test::JpegState;
+    const QByteArray whole = orl::test::jpegBytes(orl::test::photoLike({800, 600}));
+    int n = 0;
+    for (const JpegState state : {JpegState::Whole, JpegState::Truncated, JpegState::CorruptMarker}) {
+        for (const bool refuses : {false, true}) {
+            SCOPED_TRACE(testing::Message() << orl::test::nameOf(state) << (refuses ? ", refused" : ""));
+            const bool damaged = state != JpegState::Whole;
+            // A file of its own, so no verdict of it is known yet.
+            const QString name = QString("later%1.jpg").arg(++n);
+            ASSERT_TRUE(orl::test::writeFile(dir.file(name), orl::test::jpegIn(state, whole)));
+            problems.clear();
+
+            PdfWriter writer;
+            writer.setRefusesDamagedPhotos(refuses);
+            const QString file = dir.file(QString("later%1.pdf").arg(n));
+            ASSERT_EQ(writer.setOutput(file), 0);
+            for (int run = 0; run < 2; ++run)
+                ASSERT_TRUE(writer.addPage(page(photoLayout("'" + name + "'"), true)));
+            const bool finished = writer.finalise();
+
+            ASSERT_EQ(problems.messages().size(), damaged ? 1 : 0) << problems.messages().join('\n').toStdString();
+            if (damaged)
+                EXPECT_TRUE(problems.messages()[0].contains(name + "\" is damaged")) << problems.messages()[0].toStdString();
+            if (damaged && refuses) {
+                EXPECT_FALSE(finished);
+                EXPECT_TRUE(writer.lastError().contains(name)) << writer.lastError().toStdString();
+                EXPECT_FALSE(folderEntries().contains(QFileInfo(file).fileName()));
+                EXPECT_EQ(folderEntries().filter(".pdf").size(), 0) << folderEntries().join(' ').toStdString();
+                continue;
+            }
+            ASSERT_TRUE(finished) << writer.lastError().toStdString();
+            const QStringList images =
+                runTool("pdfimages", {"-list", file}).output.split('\n', Qt::SkipEmptyParts).mid(2);
+            EXPECT_EQ(images.size(), damaged ? 0 : 2);  // one use on each page
+            const QImage shown = renderPdfPage(file, 50);
+            EXPECT_EQ(near(shown.pixelColor(100, 75), QColor(255, 255, 0)), damaged) << "the slot shows the page below";
+            EXPECT_TRUE(near(shown.pixelColor(10, 10), QColor(255, 255, 0))) << "the rest of the page is made";
+            QFile::remove(file);
+        }
+    }
+}
+
+// A photo damaged after its page was painted, before the file was
+// finished: its bytes as they now stand are not carried into the file.
+TEST_F(PdfFixture, APhotoDamagedBeforeItsFileIsFinishedIsLeftOut)
+{
+    using orl::test::JpegState;
+    const QByteArray whole = orl::test::jpegBytes(orl::test::photoLike({800, 600}));
+    int n = 0;
+    for (const JpegState state : {JpegState::Truncated, JpegState::CorruptMarker}) {
+        for (const bool checkedByWriter : {false, true}) {
+            SCOPED_TRACE(testing::Message() << orl::test::nameOf(state) << (checkedByWriter ? ", run for the writer" : ""));
+            const QString name = QString("changed%1.jpg").arg(++n);
+            ASSERT_TRUE(orl::test::writeFile(dir.file(name), whole));
+            problems.clear();
+
+            PdfWriter writer;
+            const QString file = dir.file(QString("changed%1.pdf").arg(n));
+            ASSERT_EQ(writer.setOutput(file), 0);
+            ASSERT_TRUE(writer.addPage(page(photoLayout("'" + name + "'"), checkedByWriter)));
+            ASSERT_TRUE(orl::test::writeFile(dir.file(name), orl::test::jpegIn(state, whole)));
+            // Later than the check, as a file's time tells it (a corrupt
+            // marker keeps the size).
+            QFile changed(dir.file(name));
+            ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(changed.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+            changed.close();
+            ASSERT_TRUE(writer.finalise()) << writer.lastError().toStdString();
+
+            const QStringList images =
+                runTool("pdfimages", {"-list", file}).output.split('\n', Qt::SkipEmptyParts).mid(2);
+            EXPECT_EQ(images.size(), 0) << images.join('\n').toStdString();
+            EXPECT_TRUE(near(renderPdfPage(file, 50).pixelColor(100, 75), QColor(255, 255, 0)));
+            if (checkedByWriter)
+                EXPECT_EQ(problems.messages().size(), 1) << problems.messages().join('\n').toStdString();
         }
     }
 }
