@@ -10,7 +10,6 @@
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
 #include "designer/pagetabs.h"
-#include "designer/picturecopies.h"
 #include "designer/ticklists.h"
 #include "platform/paths/paths.h"
 #include "platform/tables/compare.h"
@@ -295,7 +294,8 @@ void cdcase::refreshPage()
 {
     if (!started())
         return;
-    designer::dropPictureCopies();
+    // A kept copy of a rewritten file is read again by itself; the others
+    // stand as they are.
     swami();
 }
 

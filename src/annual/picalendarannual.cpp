@@ -6,7 +6,6 @@
 #include "annual/thumbnailpicker.h"
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
-#include "designer/picturecopies.h"
 #include "designer/ticklists.h"
 #include "platform/paths/paths.h"
 #include "platform/tables/session.h"
@@ -279,7 +278,8 @@ void picalendarannual::refreshPage()
 {
     if (!started())
         return;
-    designer::dropPictureCopies();
+    // A kept copy of a rewritten file is read again by itself; the others
+    // stand as they are.
     pageRows().limitTo(calname());
     pageRows().locate(0);
     swami();

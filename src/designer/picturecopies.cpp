@@ -275,6 +275,21 @@ QImage pictureCopy(const QString& file, const CopyNeed& need)
     return readIfNeeded(file, need);
 }
 
+void keepCopyOfWritten(const QString& file, const QImage& picture)
+{
+    const Stamp stamp = stampOf(file);
+    if (!stamp.exists || picture.isNull())
+        return;
+    const QSize copy = copySizeFor(picture.size(), kLargestSlot);
+    Read read;
+    read.whole = copy == picture.size();
+    // A copy of its own either way: the picture may be the writer's pixels.
+    read.image = read.whole ? picture.copy() : picture.scaled(copy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (read.image.format() != QImage::Format_RGB32)
+        read.image = read.image.convertToFormat(QImage::Format_RGB32);
+    keep(file, stamp, std::move(read));
+}
+
 void prepareCopies(const QStringList& files)
 {
     QStringList wanted;

@@ -45,6 +45,11 @@ QSize copySizeFor(QSize photo, const CopyNeed& need);
 // The copy of `file` (a native path) covering `need`, empty when it cannot
 // be read.
 QImage pictureCopy(const QString& file, const CopyNeed& need = kLargestSlot);
+// Keeps a copy of `file`, just written from `picture`, made from the
+// picture in memory for the largest slot and keyed by the file as it now
+// stands, as a read of it would be: the slots show the new picture without
+// decoding the file they were handed.
+void keepCopyOfWritten(const QString& file, const QImage& picture);
 // Reads the copies of these files that are not kept yet, in parallel.
 void prepareCopies(const QStringList& files);
 // Forgets every kept copy (and the toolkit's cached pixmaps).

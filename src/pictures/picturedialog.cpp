@@ -443,7 +443,7 @@ void PictureDialog::save()
 {
     if (!save_->isEnabled())
         return;
-    const QImage cropped = view_->crop();
+    const QImage cropped = view_->visiblePart();
     if (cropped.isNull())
         return;  // the whole picture could not be read after all: the user is told
     const int factor = qualityFactorFor(settings_, imaging::fileSizeOnDisk(swhatfile_));
@@ -454,6 +454,7 @@ void PictureDialog::save()
         return;
     }
     imaging::dropCachedCopies(targetPath_);
+    emit pictureWritten(targetPath_, cropped);
     flags_->setFormran();
     done(Accepted);
 }

@@ -51,6 +51,13 @@ public:
     const TextBox& textBox() const { return textBox_; }
     imaging::PictureView& view() const { return *view_; }
 
+signals:
+    // Save has put `picture` whole in `file` (a native path), before the
+    // dialog closes: those who show the file may take their copy from it
+    // instead of reading the file back. `picture` may share the view's
+    // pixels, so it is only valid during the call.
+    void pictureWritten(const QString& file, const QImage& picture);
+
 protected:
     void onActivated() override;
     void onClosing() override;

@@ -97,11 +97,19 @@ QPointF PictureView::toPicture(QPoint widgetPoint) const
     return geometry_.toPicture(QPointF(widgetPoint - contentsRect().topLeft()));
 }
 
-QImage PictureView::crop() const
+QImage PictureView::crop() const { return visiblePart().copy(); }
+
+QImage PictureView::visiblePart() const
 {
     const_cast<PictureView*>(this)->takeWholePicture();
     const QRect visible = geometry_.visiblePictureRect();
-    return visible.isEmpty() ? QImage() : picture_.copy(visible);
+    if (visible.isEmpty())
+        return {};
+    if (!picture_.rect().contains(visible))
+        return picture_.copy(visible);  // black where it reaches beyond the picture
+    // Read-only over the picture's own rows: writing to it would copy it.
+    const uchar* first = picture_.constScanLine(visible.top()) + qsizetype(visible.left()) * 4;
+    return QImage(first, visible.width(), visible.height(), picture_.bytesPerLine(), QImage::Format_RGB32);
 }
 
 void PictureView::suspendRepaint() { ++suspended_; }

@@ -49,6 +49,10 @@ public:
     QPointF toPicture(QPoint widgetPoint) const;
     // Exactly what the client area shows, at the picture's own resolution.
     QImage crop() const;
+    // The same without copying a pixel where it lies inside the picture: it
+    // shares the view's pixels and holds only until the picture changes.
+    // A photo's crop is saved from it, sparing a copy of tens of megabytes.
+    QImage visiblePart() const;
 
     // While suspended, changes do not repaint; resuming repaints once.
     void suspendRepaint();

@@ -55,6 +55,10 @@ TEST(PictureView, CropIsWhatTheClientAreaShows)
     const QImage crop = view.crop();
     EXPECT_EQ(crop.size(), QSize(80, 60));
     EXPECT_TRUE(crop == view.picture().copy(0, 0, 80, 60));
+    // The part shown, without a copy, is the same pixels.
+    EXPECT_TRUE(view.visiblePart() == crop);
+    view.scrollBy(1000, 1000);
+    EXPECT_TRUE(view.visiblePart() == view.picture().copy(80, 60, 80, 60));
 }
 
 TEST(PictureView, PaintsThePictureAndPaleYellowAround)
