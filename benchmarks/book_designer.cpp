@@ -1,8 +1,9 @@
 // The photo book designer on a 20-page book whose pages hold 60 different
 // 24-megapixel photos, three a page: opening it (the cover drawn, its photos
-// read), and a change of spread (two pages drawn, six photos read, or a
-// spread seen before). Opening starts with no photo read yet. "peak_MB" is
-// the process's peak resident memory.
+// read), a change of spread (two pages drawn, six photos read, or a spread
+// seen before), and a return to the book (its activation hook). Opening
+// starts with no photo read yet. "peak_MB" is the process's peak resident
+// memory.
 #include "benchmarksupport.h"
 #include "book/book.h"
 #include "designer/picturecopies.h"
@@ -140,8 +141,23 @@ void changeSpread(benchmark::State& state, bool fresh)
     state.counters["peak_MB"] = peakMemoryMB();
 }
 
+// A return to the book (a picture dialog or a preview closed): the
+// activation hook draws the shown spread again, its photos seen before.
+void returnToBook(benchmark::State& state)
+{
+    ensureApplication();
+    tree();
+    auto screen = openBook();
+    for (auto _ : state) {
+        screen->activate();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(screen->findChild<QWidget*>("spread")->grab());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(returnToBook)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(openTwentyPageBook)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(changeSpread, photosRead, true)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK_CAPTURE(changeSpread, seenBefore, false)->Unit(benchmark::kMillisecond)->Iterations(18);

@@ -126,11 +126,15 @@ void BookPageArea::setCaptions(const Captions& captions)
 
 void BookPageArea::styleBox(QPlainTextEdit* edit, const QColor& colour)
 {
-    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; color: %1;"
-                                       " border: 1px dotted rgba(255, 255, 255, 110); }"
-                                       "QPlainTextEdit:focus { background: rgba(255, 255, 255, 170);"
-                                       " border: 1px solid rgb(40, 120, 220); }")
-                            .arg(colour.name()));
+    const QString sheet = QStringLiteral("QPlainTextEdit { background: transparent; color: %1;"
+                                         " border: 1px dotted rgba(255, 255, 255, 110); }"
+                                         "QPlainTextEdit:focus { background: rgba(255, 255, 255, 170);"
+                                         " border: 1px solid rgb(40, 120, 220); }")
+                              .arg(colour.name());
+    // Setting a sheet restyles the box even when it is the same; every
+    // return to the designer draws the pages in their theme again.
+    if (edit->styleSheet() != sheet)
+        edit->setStyleSheet(sheet);
 }
 
 void BookPageArea::readFrom(tables::Session& tables)
