@@ -1,11 +1,12 @@
 // PDF writing: a page with a 24-megapixel photo filling half of it, upright
-// and taken sideways, against the time to decode that photo once; the same
-// page with a photo not carried before, in this process and in a new one;
-// and a twelve-page calendar in one file.
+// and taken sideways, against the time to decode that photo once and to
+// check it for damage; the same page with a photo not carried before, in
+// this process and in a new one; and a twelve-page calendar in one file.
 // "peak_MB" is the process's peak resident memory during the benchmark.
 #include "benchmarksupport.h"
 #include "designer/picturecopies.h"
 #include "photopage.h"
+#include "platform/imaging/jpegintegrity.h"
 #include "platform/imaging/jpegwriter.h"
 #include "platform/report/layoutsource.h"
 #include "platform/report/page.h"
@@ -79,6 +80,20 @@ void decodePhoto(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["peak_MB"] = peakMemoryMB();
+}
+
+// The check for damage of a photo not seen before (a copy under a new
+// name), alone: what a page of such a photo waits for at the least.
+void checkNewPhoto(benchmark::State& state)
+{
+    int copies = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString photo = folder().filePath(QString("check%1.jpg").arg(++copies));
+        QFile::copy(photoFile(false), photo);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(orl::imaging::jpegDamage(photo));
+    }
 }
 
 void writePhotoPage(benchmark::State& state, bool oriented)
@@ -263,6 +278,8 @@ void writeTwelvePhotoPages(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(decodePhoto)->Name("report/decode_24MP_jpeg")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(checkNewPhoto)->Name("report/damage_check_24MP_jpeg_not_seen_before")->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(writePhotoPage, carried, false)
     ->Name("report/pdf_page_24MP_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(writePhotoPage, sideways, true)

@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <csetjmp>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <jpeglib.h>
@@ -50,7 +51,7 @@ bool startsAsJpeg(const uchar* data, qint64 size)
 // JPEG of a kind not decoded to RGB here, CMYK say) and read to its end
 // whatever the damage, as other readers show it; without, the decode stops
 // at the first sign of damage and takes the quicker ways that looks need not.
-std::optional<QString> decodeForDamage(const uchar* data, qint64 size, int divisor, QImage* pixels)
+std::optional<QString> decodeForDamage(std::FILE* file, int divisor, QImage* pixels)
 {
     jpeg_decompress_struct info{};
     Listener listener;
@@ -60,7 +61,7 @@ std::optional<QString> decodeForDamage(const uchar* data, qint64 size, int divis
     std::vector<JSAMPLE> row;
     if (setjmp(listener.failed) == 0) {
         jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+        jpeg_stdio_src(&info, file);
         jpeg_read_header(&info, TRUE);
         info.scale_num = 1;
         info.scale_denom = static_cast<unsigned int>(divisor);
@@ -97,18 +98,18 @@ std::optional<QString> decodeForDamage(const uchar* data, qint64 size, int divis
 }
 
 // The file decoded as decodeForDamage decodes it; no damage for a file that
-// cannot be read or is no JPEG. The bytes are read, not mapped: a file cut
-// short by another program while it is decoded must not stop this one.
+// cannot be read or is no JPEG. It is read in pieces as it is decoded:
+// little memory however large the photo, and a file cut short by another
+// program meanwhile ends early instead of stopping this one.
 std::optional<QString> inspect(const QString& path, int divisor, QImage* pixels)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(QFile::encodeName(path).constData(), "rb"),
+                                                              &std::fclose);
+    uchar start[3];
+    if (!file || std::fread(start, 1, sizeof start, file.get()) != sizeof start || !startsAsJpeg(start, sizeof start))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    if (startsAsJpeg(data, bytes.size()))
-        return decodeForDamage(data, bytes.size(), divisor, pixels);
-    return std::nullopt;
+    std::rewind(file.get());
+    return decodeForDamage(file.get(), divisor, pixels);
 }
 
 // Turned as the camera's orientation tag says, in the order Qt's own reader
