@@ -1,14 +1,18 @@
 // The picture dialog's Save of a 24-megapixel photo zoomed once (a crop of
-// about 21 megapixels) until its designer's slot has its copy of the saved
-// file: as Save once did it (the crop copied out of the photo, encoded, and
-// the file read back for the slot) and as it does now (the part shown
-// encoded where it lies, the slot's copy made from those pixels).
+// about 17 megapixels) until its designer's slot has its copy of the saved
+// file: with the crop copied out of the photo and the file read back for
+// the slot (as Save once did), or with the part shown encoded where it lies
+// and the slot's copy made from those pixels (as it does now); both with
+// the writer of today. And the encode alone, in one piece (as the writer
+// once did) or in bands on the machine's cores.
 #include "benchmarksupport.h"
 #include "designer/picturecopies.h"
+#include "platform/imaging/jpegbands.h"
 #include "platform/imaging/jpegwriter.h"
 #include "platform/imaging/pictureview.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,8 +59,25 @@ void saveUntilTheSlotHasItsCopy(benchmark::State& state, bool fromThePixels)
                                 * double(session.view.geometry().visiblePictureRect().height()) / 1e6;
 }
 
+// The encode alone of that crop, in one piece or in bands on the cores, at
+// the quality of a camera's photo (factor 20) and of a small source (2).
+void encodeTheCrop(benchmark::State& state)
+{
+    benchmarks::ensureApplication();
+    Session session;
+    const QImage part = session.view.visiblePart();
+    const int quality = imaging::jpegQuality(int(state.range(0)));
+    const int bands = state.range(1) ? QThread::idealThreadCount() : 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(imaging::encodeJpegInBands(part, quality, bands).size());
+    state.counters["bands"] = bands;
+}
+
 }  // namespace
 
+BENCHMARK(encodeTheCrop)
+    ->Name("pictureSave/encode")->ArgNames({"factor", "bands"})->ArgsProduct({{20, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK_CAPTURE(saveUntilTheSlotHasItsCopy, copiedAndReadBack, false)
     ->Name("pictureSave/copiedAndReadBack")->Unit(benchmark::kMillisecond)->Iterations(12);
 BENCHMARK_CAPTURE(saveUntilTheSlotHasItsCopy, fromThePixels, true)

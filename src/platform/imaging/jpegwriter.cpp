@@ -1,11 +1,12 @@
 #include "platform/imaging/jpegwriter.h"
 
+#include "platform/imaging/jpegbands.h"
 #include "platform/imaging/jpegintegrity.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QSaveFile>
+#include <QThread>
 #include <algorithm>
 
 namespace orl::imaging {
@@ -26,12 +27,17 @@ SaveResult saveJpeg(const QImage& picture, const QString& path, int qualityFacto
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {tr("The picture cannot be saved as \"%1\": %2.").arg(path, file.errorString())};
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(jpegQuality(qualityFactor));
-    // Three colour channels, even for a picture that has turned grey.
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
+    // Three colour channels, even for a picture that has turned grey; a
+    // photo's crop on the machine's cores.
+    const QByteArray jpeg = encodeJpegInBands(picture.convertToFormat(QImage::Format_RGB32),
+                                              jpegQuality(qualityFactor), QThread::idealThreadCount());
+    if (jpeg.isEmpty()) {
         file.cancelWriting();
-        return {tr("The picture cannot be saved as \"%1\": %2.").arg(path, writer.errorString())};
+        return {tr("The picture cannot be saved as \"%1\": it could not be encoded.").arg(path)};
+    }
+    if (file.write(jpeg) != jpeg.size()) {
+        file.cancelWriting();
+        return {tr("The picture cannot be saved as \"%1\": %2.").arg(path, file.errorString())};
     }
     if (!file.commit())
         return {tr("The picture cannot be saved as \"%1\": %2.").arg(path, file.errorString())};

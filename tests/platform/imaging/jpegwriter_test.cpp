@@ -76,6 +76,20 @@ TEST(SaveJpeg, WritesTheWholePictureAtTheMappedQuality)
     EXPECT_GT(QFileInfo(dir.file("f2.jpg")).size(), QFileInfo(dir.file("f20.jpg")).size());
 }
 
+// A photo's crop is encoded on the machine's cores: the file is the one
+// the encoder makes in one piece, but for its restart markers.
+TEST(SaveJpeg, ALargePictureDecodesToThePixelsOfTheOnePieceEncode)
+{
+    test::TempDir dir;
+    const QImage picture = test::photoLike({900, 1300});
+    const QString path = dir.file("large.jpg");
+    ASSERT_TRUE(saveJpeg(picture, path, 20).ok());
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QImage onePiece = QImage::fromData(test::jpegBytes(picture, jpegQuality(20)), "jpeg");
+    EXPECT_TRUE(saved == onePiece.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(segment(readAll(path), 0xdb)->at(1), char(standardLuminanceDc(jpegQuality(20))));
+}
+
 TEST(SaveJpeg, AGreyPictureKeepsThreeColourChannels)
 {
     test::TempDir dir;
