@@ -3,6 +3,7 @@
 // book with 60, each against the time to decode its photos once.
 // "peak_MB" is the process's peak resident memory during the benchmark.
 #include "benchmarksupport.h"
+#include "shippedtree.h"
 #include "calendar/monthcontext.h"
 #include "calendar/hosttables.h"
 #include "order/calendarorder.h"
@@ -40,22 +41,13 @@ using namespace orl;
 using namespace orl::benchmarks;
 
 // A program tree with the shipped tables and layouts and the order settings.
-struct Tree {
-    QTemporaryDir dir;
-    std::unique_ptr<paths::Paths> paths;
+struct Tree : ShippedTree {
     std::unique_ptr<paths::Settings> settings;
     ui::ScriptedServices services;
     ui::SharedValues shared;
 
     Tree()
     {
-        for (const char* sub : {"program", "sources/images", "sources/projectimages", "data", "pdf"})
-            QDir(dir.path()).mkpath(sub);
-        paths = std::make_unique<paths::Paths>(dir.path());
-        catalog::seedTables(paths->dataDir());
-        const QDir built(QStringLiteral(ORLENDA_BINARY_DIR) + "/layouts");
-        for (const QString& file : built.entryList(QDir::Files))
-            QFile::copy(built.filePath(file), paths->sourcesDir() + "/" + file);
         settings = std::make_unique<paths::Settings>(paths->settingsFile());
         settings->setOrderPdfPasswords({"bench", "bench"});
     }

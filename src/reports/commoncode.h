@@ -82,7 +82,8 @@ Rule cornerTexts();
 void commoncode(tables::Session& session, tables::Table& layout, const RuleSet& rules);
 
 // Opens the layout file `<sourcesDir>/<name>.lay` through `session`,
-// restyles it as above and puts it back in one step. Throws
+// restyles it as above and puts it back in one step; a file that already
+// holds that styling is left as it is, unwritten. Throws
 // report::LayoutError, with the file unchanged, when it is missing or
 // cannot be written.
 void restyleLayout(tables::Session& session, const QString& sourcesDir, const QString& name,

@@ -83,14 +83,24 @@ struct RuleApplier {
 };
 
 // A row of a layout table. Writing an unchanged value would only rewrite
-// the record.
+// the record. With `changes`, nothing is written: it is only told whether
+// something would be.
 struct RowTarget {
     tables::Table& layout;
+    bool* changes = nullptr;
 
+    template <typename Value>
+    void write(const QString& column, const Value& value) const
+    {
+        if (changes)
+            *changes = true;
+        else
+            layout.replace(column, value);
+    }
     void number(const QString& column, double value) const
     {
         if (std::abs(layout.number(column) - value) > 1e-9)
-            layout.replace(column, value);
+            write(column, value);
     }
     void channels(const QString& red, const QString& green, const QString& blue, const Channels& c) const
     {
@@ -103,7 +113,7 @@ struct RowTarget {
     {
         number(col::fontsize, size);
         if (layout.trimmed(col::fontface) != face)
-            layout.replace(col::fontface, face);
+            write(col::fontface, face);
         number(col::fontstyle, style);
     }
     void pen(const Channels& c) const { channels(col::penred, col::pengreen, col::penblue, c); }
@@ -165,9 +175,10 @@ bool matches(const Rule& rule, int kind, int code, const QString& expr, const QS
     return matchesUpper(rule, kind, code, keyText(expr), [&] { return comment.toUpper(); });
 }
 
-void applyRules(tables::Table& layout, const RuleSet& rules, const StylingRows& rows)
+namespace {
+
+void applyToRows(tables::Table& layout, const RuleSet& rules, const StylingRows& rows, RowTarget target)
 {
-    RowTarget target{layout};
     const RuleApplier<RowTarget> apply{target, rows};
     const bool comments = readsComments(rules);
     layout.forEach([&](tables::Table& row) {
@@ -182,6 +193,20 @@ void applyRules(tables::Table& layout, const RuleSet& rules, const StylingRows& 
                 std::visit(apply, rule);
         }
     });
+}
+
+}  // namespace
+
+void applyRules(tables::Table& layout, const RuleSet& rules, const StylingRows& rows)
+{
+    applyToRows(layout, rules, rows, RowTarget{layout});
+}
+
+bool rulesWouldChange(tables::Table& layout, const RuleSet& rules, const StylingRows& rows)
+{
+    bool changes = false;
+    applyToRows(layout, rules, rows, RowTarget{layout, &changes});
+    return changes;
 }
 
 void applyRules(report::Layout& layout, const RuleSet& rules, const StylingRows& rows)

@@ -75,6 +75,8 @@ struct StylingRows {
 // what each matching rule gives. Columns that already hold the value are
 // not written again.
 void applyRules(tables::Table& layout, const RuleSet& rules, const StylingRows& rows);
+// Whether that walk would write anything; it writes nothing.
+bool rulesWouldChange(tables::Table& layout, const RuleSet& rules, const StylingRows& rows);
 
 // The same walk over a layout held in memory, so a designer draws its page
 // in the theme it will print in without writing the layout file.
