@@ -1,6 +1,7 @@
 // The print preview window of a page whose left half a photo of the size
 // the picture dialog saves (4764 x 3573, a 6000 x 4000 photo's crop) fills:
-// from the window made until its page is painted on the screen.
+// from the window made until its page is painted on the screen, for a photo
+// not drawn before and for the same photo again (a preview opened again).
 #include "benchmarksupport.h"
 #include "photopage.h"
 #include "platform/report/previewwindow.h"
@@ -15,18 +16,24 @@ namespace {
 using namespace orl::report;
 using namespace orl::benchmarks;
 
-void previewPhotoPage(benchmark::State& state)
+void previewPhotoPage(benchmark::State& state, bool samePhoto)
 {
     ensureApplication();
     static QTemporaryDir folder;
-    const QString photo = folder.filePath("cover.jpg");
-    if (!QFile::exists(photo))
-        cameraPhoto({4764, 3573}).save(photo, "JPEG", 92);
+    const QString made = folder.filePath("made.jpg");
+    if (!QFile::exists(made))
+        cameraPhoto({4764, 3573}).save(made, "JPEG", 92);
     ProblemLog problems;
     RunValues values;
     values.pictureFile = [](const QString& stored) { return stored; };
-    const Layout layout = photoPage(photo);
+    int shown = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const QString photo = folder.filePath(QString("photo%1.jpg").arg(samePhoto ? 0 : shown++));
+        if (!QFile::exists(photo))
+            QFile::copy(made, photo);
+        const Layout layout = photoPage(photo);
+        state.ResumeTiming();
         std::vector<Page> pages;
         pages.push_back(runLayout(layout, values, problems));
         PreviewWindow window(std::move(pages), [](QPrinter&) { return false; });
@@ -42,4 +49,7 @@ void previewPhotoPage(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(previewPhotoPage)->Name("report/preview_window_photo_page")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(previewPhotoPage, new_photo, false)
+    ->Name("report/preview_window_photo_page_new_photo")->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(previewPhotoPage, same_photo, true)
+    ->Name("report/preview_window_photo_page_same_photo")->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -105,6 +105,20 @@ TEST_F(PainterFixture, ClippedPictureFillsItsBoxAndNoMore)
     EXPECT_TRUE(near(at(image, 40, 17), Qt::white));
 }
 
+TEST_F(PainterFixture, APictureRewrittenBetweenTwoPaintingsIsPaintedAsItIsNow)
+{
+    // Rewritten in place at once, at the same size: the same file length,
+    // and as often as not the same time.
+    const Layout layout = layoutOf(QSize(10000, 10000), {
+        picture(QRect(2000, 2000, 4000, 4000), "'photo.png'", PictureScaling::Clip),
+    });
+    for (const QColor& colour : {QColor(Qt::green), QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) {
+        writePicture(dir.file("photo.png"), QSize(40, 20), colour);
+        const QImage image = paint(run(layout));
+        EXPECT_TRUE(near(at(image, 40, 40), colour)) << colour.name().toStdString();
+    }
+}
+
 TEST_F(PainterFixture, RoundedRectangleLeavesItsCornersOpen)
 {
     LayoutObject round = rectangle(QRect(0, 0, 10000, 5000), Qt::red);
