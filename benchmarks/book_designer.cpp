@@ -1,12 +1,16 @@
 // The photo book designer on a 20-page book whose pages hold 60 different
-// 24-megapixel photos, three a page: opening it (the cover drawn, its photos
-// read), a change of spread (two pages drawn, six photos read, or a spread
-// seen before), and a return to the book (its activation hook). Opening
-// starts with no photo read yet. "peak_MB" is the process's peak resident
-// memory.
+// 24-megapixel photos, three a page: opening it until the cover and its
+// photos are painted, a change of spread until its two pages and six photos
+// are painted: with no photo read yet ("photosRead"), or after the spread
+// before was looked at long enough for what is read in the background to
+// be read ("nextSpread", on through the book), and a return to the book
+// (its activation hook). Opening starts with no photo read yet. "peak_MB"
+// is the process's peak resident memory, "kept_copies_MB" what the kept
+// copies of pictures hold at the end.
 #include "benchmarksupport.h"
 #include "book/book.h"
 #include "designer/picturecopies.h"
+#include "designer/pictureslot.h"
 #include "platform/catalog/seeding.h"
 #include "platform/paths/paths.h"
 #include "platform/paths/settings.h"
@@ -16,10 +20,13 @@
 #include "shell/newprojectrows.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -82,15 +89,38 @@ BookTree& tree()
     return t;
 }
 
+// Until every shown slot's photo is painted.
+void photosPainted(QWidget& screen)
+{
+    QWidget& painted = *screen.findChild<QWidget*>("spread");
+    QApplication::processEvents();
+    painted.grab();
+    const auto pictures = screen.findChildren<designer::PictureSlot*>();
+    QTimer awake;  // the wait below looks again at least this often
+    awake.start(20);
+    while (!std::all_of(pictures.begin(), pictures.end(), [](const designer::PictureSlot* slot) {
+        return slot->file().isEmpty() || !slot->isVisible() || slot->pictureRead();
+    }))
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    painted.grab();
+}
+
+// What the background reads, read, as while a person looks at the page.
+void settle()
+{
+    QApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
+    QApplication::processEvents();
+}
+
 std::unique_ptr<book::book> openBook()
 {
     auto screen = std::make_unique<book::book>(tree().context(), QVariantList{kProject}, shell::ScreenLinks{});
     screen->resize(1580, 940);
     screen->show();
     screen->activate();
-    QApplication::processEvents();
     // Painted as the user sees it.
-    benchmark::DoNotOptimize(screen->grab());
+    photosPainted(*screen);
     return screen;
 }
 
@@ -105,6 +135,7 @@ void openTwentyPageBook(benchmark::State& state)
         state.ResumeTiming();
         auto screen = openBook();
         state.PauseTiming();
+        settle();
         screen.reset();
         state.ResumeTiming();
     }
@@ -112,7 +143,7 @@ void openTwentyPageBook(benchmark::State& state)
 }
 
 // `fresh`: the copies are dropped before each change, so the six photos are
-// read from their files; otherwise the spreads were seen before.
+// read from their files; otherwise the spread before was looked at a while.
 void changeSpread(benchmark::State& state, bool fresh)
 {
     ensureApplication();
@@ -120,25 +151,22 @@ void changeSpread(benchmark::State& state, bool fresh)
     resetPeakMemory();
     auto screen = openBook();
     QTabBar& tabs = *screen->findChild<QTabBar*>("Pageframe4");
-    if (!fresh)
-        for (int seen = 2; seen <= 18; seen += 2) {
-            emit tabs.tabBarClicked(seen - 1);
-            QApplication::processEvents();
-        }
     int page = 2;
     for (auto _ : state) {
         state.PauseTiming();
+        settle();
         if (fresh)
             designer::dropPictureCopies();
         page = page >= 18 ? 2 : page + 2;
         state.ResumeTiming();
         emit tabs.tabBarClicked(page - 1);
         tabs.setCurrentIndex(page - 1);
-        QApplication::processEvents();
         // The spread is what a change of spread paints again.
-        benchmark::DoNotOptimize(screen->findChild<QWidget*>("spread")->grab());
+        photosPainted(*screen);
     }
+    settle();
     state.counters["peak_MB"] = peakMemoryMB();
+    state.counters["kept_copies_MB"] = double(designer::keptCopiesBytes()) / (1 << 20);
 }
 
 // A return to the book (a picture dialog or a preview closed): the
@@ -160,4 +188,4 @@ void returnToBook(benchmark::State& state)
 BENCHMARK(returnToBook)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(openTwentyPageBook)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(changeSpread, photosRead, true)->Unit(benchmark::kMillisecond)->Iterations(9);
-BENCHMARK_CAPTURE(changeSpread, seenBefore, false)->Unit(benchmark::kMillisecond)->Iterations(18);
+BENCHMARK_CAPTURE(changeSpread, nextSpread, false)->Unit(benchmark::kMillisecond)->Iterations(18);

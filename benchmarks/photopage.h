@@ -1,6 +1,7 @@
 #pragma once
 // The photo page the PDF benchmarks write: an 11.29 x 8.79 inch page whose
 // left half the photo fills, with one line of text.
+#include "designer/picturecopies.h"
 #include "platform/report/layoutsource.h"
 #include "platform/report/page.h"
 #include "platform/report/pdfwriter.h"
@@ -19,6 +20,9 @@ inline report::Layout photoPage(const QString& path)
         "photopage");
     return d.toLayout();
 }
+
+// The photo's copy read as a 450-pixel designer slot shows it.
+inline void showInSlot(const QString& photo) { designer::pictureCopy(photo, {{450, 450}, designer::Fit::Keep}); }
 
 // Writes the page with `photo` into `out`; the writer's error, empty when written.
 inline QString writePhotoPageFile(const QString& photo, const QString& out)

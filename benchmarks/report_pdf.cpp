@@ -4,7 +4,6 @@
 // this process and in a new one; and a twelve-page calendar in one file.
 // "peak_MB" is the process's peak resident memory during the benchmark.
 #include "benchmarksupport.h"
-#include "designer/picturecopies.h"
 #include "photopage.h"
 #include "platform/imaging/jpegintegrity.h"
 #include "platform/imaging/jpegwriter.h"
@@ -129,7 +128,7 @@ void writePhotoPageOfNewPhoto(benchmark::State& state, bool shownFirst)
         const QString photo = folder().filePath(QString("new%1%2.jpg").arg(shownFirst ? "shown" : "").arg(++copies));
         QFile::copy(photoFile(false), photo);
         if (shownFirst)
-            orl::designer::pictureCopy(photo);
+            showInSlot(photo);
         state.ResumeTiming();
         const QString error = writePhotoPageFile(photo, out);
         if (!error.isEmpty())

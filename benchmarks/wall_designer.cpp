@@ -1,13 +1,16 @@
 // The wall designer opened on a project whose thirteen photo pages are on
-// nine-slot layouts, each slot a different 24-megapixel photo, then one page
-// tab switch. "open_ms" and "switch_ms" run until the page is painted, its
-// photos then being read on worker threads; "open_photos_ms" and
-// "switch_photos_ms" until every photo of the page is painted. "peak_MB" is
-// the process's peak resident memory during the benchmark.
-// "next_switch_photos_ms" is a switch on to the next month once the one
-// before was shown; "all_pages_grow_MB" what the resident memory grows by
-// while every page is visited once more; "kept_copies_MB" what the kept
-// copies hold then.
+// nine-slot layouts, each slot a different 24-megapixel photo, then page tab
+// switches as a person makes them, each after looking at the page before
+// long enough for the months beside it to be read. "open_ms" and
+// "switch_ms" run until the page is painted, its photos then being read on
+// worker threads; "open_photos_ms" and "switch_photos_ms" until every photo
+// of the page is painted. "switch" goes on to the month after the opened
+// one, "next_switch" on to the one after that, "cold_switch" six months on,
+// to a month no read has touched yet. "peak_MB" is the process's peak
+// resident memory from the opening to the cold switch. Then every page is
+// visited once more: "all_pages_grow_MB" is what the resident memory grows
+// by, "kept_copies_peak_MB" the most the kept copies held after any page,
+// "kept_copies_MB" what they hold at the end.
 
 #include "benchmarksupport.h"
 
@@ -24,12 +27,14 @@
 #include "wall/picalendarwall.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
 #include <benchmark/benchmark.h>
 
@@ -105,9 +110,11 @@ struct Project {
     ui::Context context() { return {*paths, services, *settings, shared}; }
 };
 
-// Until the photos read in the background are painted.
-void allPhotosShown(QWidget& wall)
+// As a person looks at a page: whatever is being read in the background
+// (the months beside it) is read and painted.
+void settle(QWidget& wall)
 {
+    QCoreApplication::processEvents();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     wall.grab();
@@ -117,8 +124,46 @@ int photosShown(wall::picalendarwall& wall)
 {
     int shown = 0;
     for (designer::PictureSlot* slot : wall.layoutPage(wall.shownFramePage()).pictureSlots())
-        shown += slot->showsPicture() ? 1 : 0;
+        shown += slot->pictureRead() ? 1 : 0;
     return shown;
+}
+
+// Until the shown page's nine photos are painted; false when they do not
+// come within ten seconds.
+bool photosPainted(wall::picalendarwall& wall)
+{
+    QElapsedTimer waited;
+    waited.start();
+    wall.grab();
+    QTimer awake;  // the wait below looks again at least this often
+    awake.start(20);
+    while (photosShown(wall) < kSlots) {
+        if (waited.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    wall.grab();
+    return true;
+}
+
+struct SwitchTimes {
+    double pageMs = 0;
+    double photosMs = 0;
+};
+
+SwitchTimes switchTo(wall::picalendarwall& wall, int page, benchmark::State& state)
+{
+    settle(wall);
+    QElapsedTimer clock;
+    clock.start();
+    wall.clickPageTab(page);
+    wall.grab();
+    SwitchTimes times;
+    times.pageMs = double(clock.nsecsElapsed()) / 1e6;
+    if (!photosPainted(wall))
+        state.SkipWithError("a switched-to page does not show its nine photos");
+    times.photosMs = double(clock.nsecsElapsed()) / 1e6;
+    return times;
 }
 
 void BM_WallDesignerOpenAndSwitch(benchmark::State& state)
@@ -128,7 +173,6 @@ void BM_WallDesignerOpenAndSwitch(benchmark::State& state)
         return;
     }
     Project project;
-    double openMs = 0, switchMs = 0, openPhotosMs = 0, switchPhotosMs = 0;
     for (auto _ : state) {
         designer::dropPictureCopies();  // every opening reads its photos anew
         resetPeakMemory();
@@ -139,39 +183,31 @@ void BM_WallDesignerOpenAndSwitch(benchmark::State& state)
         wall.show();
         wall.activate();  // as the window is first shown
         wall.grab();      // the page painted; its photos are being read
-        openMs = double(clock.nsecsElapsed()) / 1e6;
-        allPhotosShown(wall);
-        openPhotosMs = double(clock.nsecsElapsed()) / 1e6;
-        clock.restart();
-        wall.clickPageTab(4);
-        wall.grab();
-        switchMs = double(clock.nsecsElapsed()) / 1e6;
-        allPhotosShown(wall);
-        switchPhotosMs = double(clock.nsecsElapsed()) / 1e6;
-        state.counters["open_ms"] = openMs;
-        state.counters["open_photos_ms"] = openPhotosMs;
-        state.counters["switch_ms"] = switchMs;
-        state.counters["switch_photos_ms"] = switchPhotosMs;
-        if (photosShown(wall) != kSlots)
-            state.SkipWithError("the switched-to page does not show its nine photos");
+        state.counters["open_ms"] = double(clock.nsecsElapsed()) / 1e6;
+        if (!photosPainted(wall))
+            state.SkipWithError("the opened page does not show its nine photos");
+        state.counters["open_photos_ms"] = double(clock.nsecsElapsed()) / 1e6;
+
+        const SwitchTimes next = switchTo(wall, 4, state);
+        state.counters["switch_ms"] = next.pageMs;
+        state.counters["switch_photos_ms"] = next.photosMs;
+        state.counters["next_switch_photos_ms"] = switchTo(wall, 5, state).photosMs;
+        const SwitchTimes cold = switchTo(wall, 11, state);
+        state.counters["cold_switch_ms"] = cold.pageMs;
+        state.counters["cold_switch_photos_ms"] = cold.photosMs;
+        settle(wall);
         state.counters["peak_MB"] = peakMemoryMB();
 
-        // The next month, as a person turns on after looking at this one: its
-        // photos were read while the page above was shown.
-        clock.restart();
-        wall.clickPageTab(5);
-        while (photosShown(wall) < kSlots)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        wall.grab();
-        state.counters["next_switch_photos_ms"] = double(clock.nsecsElapsed()) / 1e6;
-
         // Every page visited once: what the copies of the pages left behind hold.
-        const double afterTwoPages = residentMemoryMB();
-        for (int page : {6, 7, 8, 9, 10, 11, 12, 0, 1, 2, 3, 4, 5}) {
-            wall.clickPageTab(page);
-            allPhotosShown(wall);
+        const double afterFourPages = residentMemoryMB();
+        double keptPeak = 0;
+        for (int page : {12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
+            switchTo(wall, page, state);
+            settle(wall);
+            keptPeak = std::max(keptPeak, double(designer::keptCopiesBytes()) / (1 << 20));
         }
-        state.counters["all_pages_grow_MB"] = residentMemoryMB() - afterTwoPages;
+        state.counters["all_pages_grow_MB"] = residentMemoryMB() - afterFourPages;
+        state.counters["kept_copies_peak_MB"] = keptPeak;
         state.counters["kept_copies_MB"] = double(designer::keptCopiesBytes()) / (1 << 20);
         wall.close();
     }

@@ -3,7 +3,6 @@
 // `orlenda_first_page PHOTO OUT.pdf shown` first reads the photo's copy as
 // a designer shows it; with no arguments the process only starts and ends,
 // the yardstick.
-#include "designer/picturecopies.h"
 #include "photopage.h"
 
 #include <QApplication>
@@ -15,7 +14,7 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 0;
     if (argc > 3 && QString::fromLocal8Bit(argv[3]) == "shown")
-        orl::designer::pictureCopy(QString::fromLocal8Bit(argv[1]));
+        orl::benchmarks::showInSlot(QString::fromLocal8Bit(argv[1]));
     const QString error = orl::benchmarks::writePhotoPageFile(QString::fromLocal8Bit(argv[1]),
                                                              QString::fromLocal8Bit(argv[2]));
     if (!error.isEmpty()) {

@@ -219,7 +219,7 @@ void CalendarDesigner::showLayout(const LayoutCode& code)
 
 void CalendarDesigner::showSlotPictures(const std::function<QString(int)>& storedPath, bool afresh)
 {
-    QStringList files;
+    // The shown layout's slots read their copies at their own sizes as they paint.
     for (designer::LayoutPage* page : layoutPages_)
         for (designer::PictureSlot* slot : page->pictureSlots()) {
             const QString stored = storedPath(slot->number());
@@ -228,10 +228,7 @@ void CalendarDesigner::showSlotPictures(const std::function<QString(int)>& store
             if (afresh)
                 slot->setFile(QString());
             slot->setFile(file.value_or(QString()));
-            if (file)
-                files << *file;
         }
-    designer::prepareCopies(files);
 }
 
 void CalendarDesigner::showSlotHints(const std::function<bool(int)>& blank)

@@ -108,7 +108,7 @@ private:
     // Makes the theme whose trimmed name equals `name` current, over every
     // theme (none: past the end).
     bool locateTheme(const QString& name);
-    void readPhotosOf(std::initializer_list<int> shownPages);
+    void readSpreadsAhead(int page);
     void drawSide(int page);
     void showDecorations();
     void selectlayout(Side side);

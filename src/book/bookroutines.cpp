@@ -7,7 +7,9 @@
 #include "book/pagearea.h"
 #include "book/spreads.h"
 #include "calendar/hosttables.h"
+#include "designer/layoutpage.h"
 #include "designer/picturecopies.h"
+#include "designer/readahead.h"
 #include "platform/paths/paths.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
@@ -93,31 +95,29 @@ void book::pageChange(int page)
     values_.xpage = page;
     values_.lastpagepicked = page;
     showDecorations();
+    // Both sides' slots read their photos side by side on worker threads as they paint.
     const Spread spread = spreadOf(page);
-    readPhotosOf({spread.partner, page});
     if (spread.partner)
         drawSide(spread.partner);
     drawSide(page);
     loaded_ = true;
+    readSpreadsAhead(page);
     themePanel_->reread();
     tables().select(QStringLiteral("cbook"));
     update();
 }
 
-void book::readPhotosOf(std::initializer_list<int> shownPages)
+void book::readSpreadsAhead(int page)
 {
-    // Both pages' photos are read side by side before either side is drawn.
-    QStringList files;
-    for (int page : shownPages) {
-        if (page < kCover || !locatePage(page))
-            continue;
-        for (int k = 1; k <= kSlotsPerPage; ++k) {
-            const QString file = fileOf(pages().text(QStringLiteral("it_img%1").arg(k)));
-            if (!file.isEmpty())
-                files << file;
-        }
-    }
-    designer::prepareCopies(files);
+    // Each page of the spreads beside is read for the slots of its own layout.
+    designer::readPagesAhead(pageRows(), QStringLiteral("it_img"), kSlotsPerPage, paths(), pagesBeside(page),
+                             [this](const tables::Table& row, int slot) -> designer::CopyNeed {
+                                 const auto place = placeOf(row.trimmed("layout"));
+                                 if (!place)
+                                     return {};
+                                 const auto* shown = area(sideOf(row.integer("xpage"))).layoutPage(place->number).slot(slot);
+                                 return shown ? shown->copyNeed() : designer::CopyNeed{};
+                             });
 }
 
 void book::drawSide(int page)

@@ -1,5 +1,7 @@
 #include "book/spreads.h"
 
+#include <algorithm>
+
 namespace orl::book {
 
 Spread spreadOf(int page)
@@ -14,6 +16,22 @@ Spread spreadOf(int page)
     s.rightMarker = right;
     s.rightCover = page == kLastPage;
     return s;
+}
+
+QList<int> pagesBeside(int page)
+{
+    const Spread shown = spreadOf(page);
+    const int first = shown.partner ? std::min(page, shown.partner) : page;
+    const int last = std::max(page, shown.partner);
+    QList<int> beside;
+    for (int next : {first - 1, last + 1}) {
+        if (next < kCover || next > kLastPage)
+            continue;
+        beside << next;
+        if (const int partner = spreadOf(next).partner)
+            beside << partner;
+    }
+    return beside;
 }
 
 int guardTarget(int currentPage, bool rightSide)

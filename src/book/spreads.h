@@ -3,6 +3,8 @@
 // after it on the right, the cover (page 1) alone on the right and page 20
 // alone on the left. Pages with an odd number are right-hand pages.
 
+#include <QList>
+
 namespace orl::book {
 
 inline constexpr int kCover = 1;
@@ -21,6 +23,8 @@ struct Spread {
 };
 
 Spread spreadOf(int page);
+// The pages of the spreads before and after the one `page` is on.
+QList<int> pagesBeside(int page);
 
 // The page a click on the other side's area makes current: the current
 // page's partner, or the current page itself when the click is on its side

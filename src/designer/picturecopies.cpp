@@ -3,7 +3,9 @@
 #include "platform/imaging/jpegintegrity.h"
 #include "platform/imaging/picturecache.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageIOHandler>
@@ -12,7 +14,7 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
 #include <optional>
 
 namespace orl::designer {
@@ -25,6 +27,7 @@ struct Kept {
     QImage image;
     bool whole = false;  // the photo at its own size: no slot asks for more
     quint64 lastUse = 0;
+    bool pagePicture = false;  // shown by a slot or read ahead once: it goes when it is neither
 };
 
 struct Read {
@@ -42,10 +45,13 @@ bool covers(const Kept& kept, const CopyNeed& need)
     return have.width() >= need.box.width() && have.height() >= need.box.height();
 }
 
-// Copies of the pages near the one shown: three pages of nine copies read
-// for the largest slot (14 MB a page), more pages of smaller slots; the
-// copies used longest ago go first. A copy on screen is the slot's own and stays however this goes.
-constexpr qint64 kKeptBytes = 48ll << 20;
+// A copy made before any slot asks (of a picture just written) is made for
+// a slot as large as the designers show.
+const CopyNeed kLargestSlot{QSize(700, 700), Fit::Keep};
+
+// The copies no slot shows and no page ahead holds (thumbnails, theme
+// pictures): those used longest ago go first beyond this.
+constexpr qint64 kLooseBytes = 16ll << 20;
 quint64 useCounter = 0;
 qint64 keptBytes = 0;
 
@@ -60,6 +66,22 @@ QHash<QString, Kept>& kept()
     static QHash<QString, Kept> copies;
     return copies;
 }
+
+// What is near the page shown: the files slots show (with how many show
+// each) and those of the pages read ahead.
+QHash<QString, int>& onSlots()
+{
+    static QHash<QString, int> files;
+    return files;
+}
+
+QSet<QString>& aheadFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+bool isNear(const QString& file) { return onSlots().contains(file) || aheadFiles().contains(file); }
 
 struct Stamp {
     QDateTime modified;
@@ -143,17 +165,38 @@ QImage keep(const QString& file, const Stamp& stamp, Read read)
         forget(old);
     }
     keptBytes += read.image.sizeInBytes();
-    kept().insert(file, Kept{stamp.modified, stamp.size, read.image, read.whole, ++useCounter});
-    while (keptBytes > kKeptBytes && kept().size() > 1) {
+    kept().insert(file, Kept{stamp.modified, stamp.size, read.image, read.whole, ++useCounter, isNear(file)});
+    for (;;) {
+        qint64 looseBytes = 0;
         auto oldest = kept().end();
-        for (auto it = kept().begin(); it != kept().end(); ++it)
+        for (auto it = kept().begin(); it != kept().end(); ++it) {
+            if (isNear(it.key()))
+                continue;
+            looseBytes += it->image.sizeInBytes();
             if (it.key() != file && (oldest == kept().end() || it->lastUse < oldest->lastUse))
                 oldest = it;
-        if (oldest == kept().end())
+        }
+        if (looseBytes <= kLooseBytes || oldest == kept().end())
             break;
         forget(oldest);
     }
     return read.image;
+}
+
+// Under the lock: the copies of pages no longer near go.
+void forgetFallenOut()
+{
+    for (auto it = kept().begin(); it != kept().end();) {
+        if (isNear(it.key())) {
+            it->pagePicture = true;
+            ++it;
+        } else if (it->pagePicture) {
+            keptBytes -= it->image.sizeInBytes();
+            it = kept().erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 // The kept copy of `file` if it is current and covers `need` (null for a
@@ -176,13 +219,40 @@ QImage readIfNeeded(const QString& file, const CopyNeed& need)
         return {};
     if (std::optional<QImage> copy = currentCopy(file, stamp, need))
         return *copy;
-    return keep(file, stamp, readScaled(file, need.box.isEmpty() ? kLargestSlot : need));
+    if (need.box.isEmpty())
+        return {};
+    return keep(file, stamp, readScaled(file, need));
 }
 
 QSet<QString>& inFlight()
 {
     static QSet<QString> files;
     return files;
+}
+
+// The pages read ahead: their requests not started yet, how many of them
+// are being read, and how many reads shown slots asked for are queued or
+// running. They start once a slot of the shown page was painted, which
+// asks for its own copies (`released`), and no shown read waits.
+QList<CopyRequest> aheadQueue;
+int aheadRunning = 0;
+int shownReads = 0;
+bool released = false;
+bool releasePosted = false;
+bool trimPosted = false;
+
+int aheadAtOnce() { return std::max(1, QThreadPool::globalInstance()->maxThreadCount() / 2); }
+
+constexpr QEvent::Type kTrim = QEvent::Type(QEvent::User + 301);
+constexpr QEvent::Type kRelease = QEvent::Type(QEvent::User + 302);
+
+// Under the lock, on the main thread.
+void post(QEvent::Type type, bool& posted)
+{
+    if (posted || !QCoreApplication::instance())
+        return;
+    posted = true;
+    QCoreApplication::postEvent(&CopyNotifier::instance(), new QEvent(type));
 }
 
 }  // namespace
@@ -231,7 +301,26 @@ QImage keptCopy(const QString& file, const CopyNeed& need)
 
 namespace {
 
-void startReading(const QString& file, const CopyNeed& need, int priority)
+enum class ReadKind { Shown, Ahead };
+
+void startReading(const QString& file, const CopyNeed& need, ReadKind kind);
+
+// Under the lock: the requests of the pages ahead that may start now.
+QList<CopyRequest> takeAheadToStart()
+{
+    QList<CopyRequest> start;
+    while (released && shownReads == 0 && aheadRunning + start.size() < aheadAtOnce() && !aheadQueue.isEmpty())
+        start << aheadQueue.takeFirst();
+    return start;
+}
+
+void startAhead(const QList<CopyRequest>& requests)
+{
+    for (const CopyRequest& request : requests)
+        startReading(request.file, request.need, ReadKind::Ahead);
+}
+
+void startReading(const QString& file, const CopyNeed& need, ReadKind kind)
 {
     if (file.isEmpty())
         return;
@@ -241,31 +330,102 @@ void startReading(const QString& file, const CopyNeed& need, int priority)
         if (inFlight().contains(file))
             return;
         inFlight().insert(file);
+        ++(kind == ReadKind::Shown ? shownReads : aheadRunning);
     }
-    QThreadPool::globalInstance()->start([file, need, &notifier] {
+    QThreadPool::globalInstance()->start([file, need, kind, &notifier] {
         const bool read = !readIfNeeded(file, need).isNull();
+        QList<CopyRequest> next;
         {
             QMutexLocker guard(&lock());
             inFlight().remove(file);
+            --(kind == ReadKind::Shown ? shownReads : aheadRunning);
+            next = takeAheadToStart();
         }
         // Only a copy read is told: a slot repaints on it and would ask again,
         // so a missing or unreadable file would be read over and over.
         if (read)
             emit notifier.copyRead(file);  // queued to the main thread
-    }, priority);
+        startAhead(next);
+    }, kind == ReadKind::Shown ? 0 : -1);
 }
 
 }  // namespace
 
-void readInBackground(const QString& file, const CopyNeed& need) { startReading(file, need, 0); }
+void CopyNotifier::customEvent(QEvent* e)
+{
+    QList<CopyRequest> start;
+    {
+        QMutexLocker guard(&lock());
+        if (e->type() == kTrim) {
+            // Once the page shown has held what it shows: what fell out goes.
+            trimPosted = false;
+            forgetFallenOut();
+        } else if (e->type() == kRelease) {
+            // Behind the paint: every slot of the page asked for its copy in it.
+            releasePosted = false;
+            released = true;
+            start = takeAheadToStart();
+        }
+    }
+    startAhead(start);
+}
+
+void readInBackground(const QString& file, const CopyNeed& need)
+{
+    if (!need.box.isEmpty())
+        startReading(file, need, ReadKind::Shown);
+}
 
 void readAheadInBackground(const QList<CopyRequest>& requests)
 {
+    QList<CopyRequest> wanted;
+    QSet<QString> files;
     for (const CopyRequest& request : requests) {
+        if (request.file.isEmpty() || request.need.box.isEmpty())
+            continue;
+        files.insert(request.file);
         const Stamp stamp = stampOf(request.file);
         if (stamp.exists && !currentCopy(request.file, stamp, request.need))
-            startReading(request.file, request.need, -1);
+            wanted << request;
     }
+    QMutexLocker guard(&lock());
+    aheadFiles() = files;
+    aheadQueue = wanted;
+    released = false;
+    post(kTrim, trimPosted);
+}
+
+void shownSlotPainted()
+{
+    QMutexLocker guard(&lock());
+    if (!released && !aheadQueue.isEmpty())
+        post(kRelease, releasePosted);
+}
+
+void holdForSlot(const QString& file)
+{
+    if (file.isEmpty())
+        return;
+    QMutexLocker guard(&lock());
+    ++onSlots()[file];
+}
+
+void releaseFromSlot(const QString& file)
+{
+    if (file.isEmpty())
+        return;
+    QMutexLocker guard(&lock());
+    const auto it = onSlots().find(file);
+    if (it == onSlots().end())
+        return;
+    if (--*it == 0)
+        onSlots().erase(it);
+    // With no slot left the designer is gone, and its pages ahead with it.
+    if (onSlots().isEmpty()) {
+        aheadFiles().clear();
+        aheadQueue.clear();
+    }
+    post(kTrim, trimPosted);
 }
 
 QImage pictureCopy(const QString& file, const CopyNeed& need)
@@ -290,25 +450,6 @@ void keepCopyOfWritten(const QString& file, const QImage& picture)
     keep(file, stamp, std::move(read));
 }
 
-void prepareCopies(const QStringList& files)
-{
-    QStringList wanted;
-    for (const QString& file : files) {
-        if (file.isEmpty() || wanted.contains(file))
-            continue;
-        // A copy that is kept and current needs no worker thread.
-        const Stamp stamp = stampOf(file);
-        if (stamp.exists && !currentCopy(file, stamp, kLargestSlot))
-            wanted << file;
-    }
-    if (wanted.size() <= 1) {
-        for (const QString& file : wanted)
-            readIfNeeded(file, kLargestSlot);
-        return;
-    }
-    QtConcurrent::blockingMap(wanted, [](const QString& file) { readIfNeeded(file, kLargestSlot); });
-}
-
 void dropPictureCopies()
 {
     {
@@ -321,6 +462,8 @@ void dropPictureCopies()
 
 QImage copyFor(const QString& file, QSize box, Fit fit, qreal pixelRatio)
 {
+    if (box.isEmpty())
+        return {};
     return drawnCopy(pictureCopy(file, {box * pixelRatio, fit}), box, fit, pixelRatio);
 }
 

@@ -27,8 +27,15 @@ void PictureSlot::setNames(const QString& pictureName, const QString& hintName)
     hint_->setObjectName(hintName);
 }
 
+PictureSlot::~PictureSlot() { releaseFromSlot(held_); }
+
 void PictureSlot::setFile(const QString& file)
 {
+    if (file != held_) {
+        holdForSlot(file);
+        releaseFromSlot(held_);
+        held_ = file;
+    }
     if (file == this->file() && holdsPicture())
         return;
     ui::PictureWidget::setFile(file);
@@ -61,6 +68,12 @@ bool PictureSlot::readsWhilePainting(const QString& file) const
         return true;
     readInBackground(file, copyNeed());
     return false;
+}
+
+void PictureSlot::paintEvent(QPaintEvent* e)
+{
+    ui::PictureWidget::paintEvent(e);
+    shownSlotPainted();
 }
 
 void PictureSlot::resizeEvent(QResizeEvent* e)

@@ -22,6 +22,7 @@ class PictureSlot : public ui::PictureWidget {
     Q_OBJECT
 public:
     PictureSlot(int number, Fit fit, QWidget* parent = nullptr);
+    ~PictureSlot() override;
 
     int number() const { return number_; }
     void setNames(const QString& pictureName, const QString& hintName);
@@ -43,6 +44,7 @@ signals:
 protected:
     QImage readPicture(const QString& file) const override;
     bool readsWhilePainting(const QString& file) const override;
+    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -50,6 +52,8 @@ private:
 
     int number_;
     QLabel* hint_ = nullptr;
+    QString held_;  // the file whose copy this slot keeps held
+
 };
 
 }  // namespace orl::designer

@@ -165,13 +165,13 @@ void picalendarwall::switchToPage(int page)
     imprintTab_->setBlankCover(page == kCover);
     redraw();
     // Each month beside this one is read for the slots of its own layout.
-    designer::readPagesAhead(pageRows(), QStringLiteral("wl_img"), 9, paths(), page,
+    designer::readPagesAhead(pageRows(), QStringLiteral("wl_img"), 9, paths(), {page - 1, page + 1},
                              [this](const tables::Table& row, int slot) -> designer::CopyNeed {
                                  if (row.integer("wl_month") == kRearCover)
                                      return slot == 1 ? rear_->slot().copyNeed() : designer::CopyNeed{};
                                  const WallLayout* layout = wallLayoutOf(row.trimmed("wl_style"));
                                  if (!layout)
-                                     return designer::kLargestSlot;
+                                     return {};
                                  const designer::PictureSlot* shown = layoutPage(layout->framePage).slot(slot);
                                  return shown ? shown->copyNeed() : designer::CopyNeed{};
                              });

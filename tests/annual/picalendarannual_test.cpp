@@ -12,6 +12,8 @@
 #include "annual/slottargets.h"
 #include "annual/thumbnailpicker.h"
 #include "designer/layoutpage.h"
+#include "designer/picturecopies.h"
+#include "designer/pictureslot.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
 #include "platform/ui/clickablelabel.h"
@@ -28,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 namespace orl::annual::test {
 namespace {
@@ -314,6 +317,26 @@ TEST_F(AnnualDesigner, AMissingPageDescriptionIsToldAndTheDesignerDoesNotOpen)
 }
 
 // Save shows nothing else, so a brief notice says that it was done.
+TEST_F(AnnualDesigner, ASlotsPhotoIsReadAtTheSizeTheSlotShowsIt)
+{
+    const QString stored = QStringLiteral("ProjectImages\\Garden_big.jpg");
+    writePicture(stored, Qt::red, {3000, 2000});
+    setRow({{"it_img1", stored}});
+    designer::dropPictureCopies();
+    auto d = openDesigner<picalendarannual>(kProject, Product::Annual, {1400, 900});
+    QCoreApplication::processEvents();
+    d->grab();  // the page painted: its slots ask for their copies
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    designer::PictureSlot* slot = d->layoutPage(d->shownLayoutPage())->slot(1);
+    ASSERT_TRUE(slot);
+    const QString file = *paths.resolve(stored);
+    EXPECT_EQ(designer::keptCopy(file).size(), designer::copySizeFor({3000, 2000}, slot->copyNeed()));
+    EXPECT_LT(designer::keptCopy(file).width(), 750) << "no larger than the slot needs";
+    const QImage shown = slot->grab().toImage();
+    EXPECT_GT(qRed(shown.pixel(shown.width() / 2, shown.height() / 2)), 200);
+}
+
 TEST_F(AnnualDesigner, SaveSaysThatItSaved)
 {
     auto d = open();

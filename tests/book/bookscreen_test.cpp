@@ -9,6 +9,7 @@
 #include "platform/ui/clickablelabel.h"
 #include "book/pagearea.h"
 #include "designer/layoutpage.h"
+#include "designer/picturecopies.h"
 #include "designer/pictureslot.h"
 #include "platform/tables/table.h"
 #include "samplepictures/drawnphoto.h"
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QThreadPool>
 
 namespace orl::book::test {
 namespace {
@@ -389,6 +391,45 @@ TEST_F(BookScreen, ABookWithoutRowsOpensEmptyAndWritesNothing)
 
 // With ORLENDA_KEEP_SCREENS set to a folder, spreads are kept there as PNGs
 // to look at, with the build's gallery, shadow and binding pictures.
+TEST_F(BookScreen, PhotosAreReadAtTheirSlotsSizesAndTheSpreadsBesideAreReadAhead)
+{
+    QMap<int, QString> photos;
+    for (int page : {4, 6, 9, 10}) {
+        const QString stored = writePicture(QString("Trip_%1.jpg").arg(page), {3000, 2000});
+        setPage("Trip", page, {{"layout", page == 6 ? "A1" : "B4"}, {"it_img1", stored}});
+        photos[page] = nativeOf(stored);
+    }
+    designer::dropPictureCopies();
+    open("Trip");
+    screen->resize(1580, 940);
+    clickTab(4);
+    screen->grab();  // the spread painted: its slots ask for their copies
+    for (int i = 0; i < 2; ++i) {
+        QApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    const auto needOf = [&](int page, const QString& layout) {
+        return screen->area(page % 2 ? Side::Right : Side::Left).layoutPage(placeOf(layout)->number).slot(1)->copyNeed();
+    };
+    EXPECT_EQ(designer::keptCopy(photos[4]).size(), designer::copySizeFor({3000, 2000}, needOf(4, "B4")));
+    EXPECT_LT(designer::keptCopy(photos[4]).width(), 750) << "no larger than the slot needs";
+    // Spreads 2-3 and 6-7 are beside 4-5, each page read for its own layout.
+    EXPECT_EQ(designer::keptCopy(photos[6]).size(), designer::copySizeFor({3000, 2000}, needOf(6, "A1")));
+    EXPECT_TRUE(designer::keptCopy(photos[9]).isNull()) << "two spreads away";
+    EXPECT_TRUE(designer::keptCopy(photos[10]).isNull());
+
+    // On to 6-7: 4-5 is beside it now, 8-9 read ahead.
+    clickTab(6);
+    screen->grab();
+    for (int i = 0; i < 2; ++i) {
+        QApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    EXPECT_FALSE(designer::keptCopy(photos[4]).isNull());
+    EXPECT_EQ(designer::keptCopy(photos[9]).size(), designer::copySizeFor({3000, 2000}, needOf(9, "B4")));
+    EXPECT_TRUE(designer::keptCopy(photos[10]).isNull());
+}
+
 TEST_F(BookScreen, KeepsSpreadsToLookAt)
 {
     const QString folder = qEnvironmentVariable("ORLENDA_KEEP_SCREENS");
@@ -417,6 +458,8 @@ TEST_F(BookScreen, KeepsSpreadsToLookAt)
     QDir().mkpath(folder);
     for (int page : {1, 5, 20}) {
         clickTab(page);
+        screen->grab();  // the slots ask for their photos, read on worker threads
+        QThreadPool::globalInstance()->waitForDone();
         QApplication::processEvents();
         screen->grab().save(folder + QString("/book-tab%1.png").arg(page));
     }

@@ -188,23 +188,24 @@ class CopiesTest : public DesignerFixture {};
 TEST_F(CopiesTest, ACopyIsSmallAndFollowsARewrittenFile)
 {
     const QString file = nativeOf(writePicture("big.jpg", {3000, 2000}, Qt::red));
-    const QImage copy = pictureCopy(file);
-    // A quarter of the photo: the smallest whole fraction that covers a slot.
+    const CopyNeed large{{700, 700}, Fit::Keep};
+    const QImage copy = pictureCopy(file, large);
+    // A quarter of the photo: the smallest whole fraction that covers the slot.
     EXPECT_EQ(copy.size(), QSize(750, 500));
-    EXPECT_GE(std::max(copy.width(), copy.height()), kCopySide);
+    EXPECT_GE(std::max(copy.width(), copy.height()), 700);
     EXPECT_EQ(copyFor(file, {100, 300}, Fit::Stretch).size(), QSize(100, 300));
     EXPECT_EQ(copyFor(file, {300, 300}, Fit::Keep).size(), QSize(300, 200));
 
     // Rewritten under the same name, as a picture dialog does.
     QThread::msleep(5);
     writePicture("big.jpg", {3000, 2000}, Qt::blue);
-    const QRgb pixel = pictureCopy(file).pixel(10, 10);
+    const QRgb pixel = pictureCopy(file, large).pixel(10, 10);
     EXPECT_GT(qBlue(pixel), 200);
     EXPECT_LT(qRed(pixel), 60);
-    EXPECT_TRUE(pictureCopy(nativeOf("projectimages\\none.jpg")).isNull());
+    EXPECT_TRUE(pictureCopy(nativeOf("projectimages\\none.jpg"), large).isNull());
     // A small picture is kept whole.
     const QString small = nativeOf(writePicture("small.jpg", {400, 300}));
-    EXPECT_EQ(pictureCopy(small).size(), QSize(400, 300));
+    EXPECT_EQ(pictureCopy(small, large).size(), QSize(400, 300));
 }
 
 TEST_F(CopiesTest, ASlotPaintsItsPictureOnceReadInTheBackground)
@@ -311,23 +312,104 @@ TEST_F(CopiesTest, ACopyFollowsTheSlotsThatShowIt)
     EXPECT_EQ(pictureCopy(turned.fileName(), {{100, 150}, Fit::Stretch}).size(), QSize(100, 150));
 }
 
-TEST_F(CopiesTest, TheCopiesKeptAreThoseOfTheFewPagesUsedLast)
+// The shown page painted (`shown` one of its slots), what the pages ahead
+// read then and whatever the workers read.
+void settleCopies(PictureSlot* shown = nullptr)
+{
+    if (shown)
+        shown->grab();
+    QCoreApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(CopiesTest, CopiesNoSlotShowsAreThoseUsedLastWithinAFewMegabytes)
 {
     dropPictureCopies();
-    // Copies of 700 x 525: about 1.5 MB each, so some thirty fit.
+    // Copies of 700 x 525: about 1.5 MB each, so some ten fit.
+    const CopyNeed large{{700, 700}, Fit::Keep};
     QStringList files;
-    for (int i = 0; i < 45; ++i)
+    for (int i = 0; i < 15; ++i)
         files << nativeOf(writePicture(QString("p%1.jpg").arg(i), {1400, 1050}));
-    for (int i = 0; i < 30; ++i)
-        pictureCopy(files[i]);
-    pictureCopy(files[0]);  // looked at again: it is the newest now
-    for (int i = 30; i < 45; ++i)
-        pictureCopy(files[i]);
+    for (int i = 0; i < 10; ++i)
+        pictureCopy(files[i], large);
+    pictureCopy(files[0], large);  // looked at again: it is the newest now
+    for (int i = 10; i < 15; ++i)
+        pictureCopy(files[i], large);
     EXPECT_FALSE(keptCopy(files[0]).isNull()) << "used again since";
     EXPECT_TRUE(keptCopy(files[1]).isNull()) << "the copy used longest ago goes first";
-    EXPECT_FALSE(keptCopy(files[44]).isNull());
+    EXPECT_FALSE(keptCopy(files[14]).isNull());
+    EXPECT_LE(keptCopiesBytes(), 17 << 20);
     // A dropped copy is read again when it is asked for.
-    EXPECT_EQ(pictureCopy(files[1]).size(), QSize(700, 525));
+    EXPECT_EQ(pictureCopy(files[1], large).size(), QSize(700, 525));
+}
+
+TEST_F(CopiesTest, TheCopiesKeptAreThoseOfTheShownAndTheNextPages)
+{
+    dropPictureCopies();
+    const CopyNeed need{{700, 700}, Fit::Keep};
+    QStringList shown, ahead;
+    for (int i = 0; i < 12; ++i)
+        shown << nativeOf(writePicture(QString("shown%1.jpg").arg(i), {1400, 1050}));
+    for (int i = 0; i < 6; ++i)
+        ahead << nativeOf(writePicture(QString("ahead%1.jpg").arg(i), {1400, 1050}));
+    const QString thumbnail = nativeOf(writePicture("thumbnail.jpg", {400, 300}));
+    copyFor(thumbnail, {80, 60}, Fit::Keep);
+
+    // Twelve slots and six copies of the pages ahead: more than the copies
+    // no slot shows may hold, all kept.
+    std::vector<std::unique_ptr<PictureSlot>> shownSlots;
+    for (const QString& file : shown) {
+        shownSlots.push_back(std::make_unique<PictureSlot>(1, Fit::Keep));
+        shownSlots.back()->resize(700, 700);
+        shownSlots.back()->setFile(file);
+        ASSERT_TRUE(shownSlots.back()->showsPicture());
+    }
+    readAheadInBackground({{ahead[0], need}, {ahead[1], need}, {ahead[2], need}, {ahead[3], need}, {ahead[4], need},
+                           {ahead[5], need}});
+    settleCopies(shownSlots.front().get());
+    for (const QString& file : shown + ahead)
+        EXPECT_FALSE(keptCopy(file).isNull()) << qPrintable(file);
+    EXPECT_GT(keptCopiesBytes(), 20 << 20);
+
+    // The next page: half the slots show the first pages ahead, the rest
+    // nothing, and the pages ahead are others.
+    for (int i = 0; i < 12; ++i)
+        shownSlots[size_t(i)]->setFile(i < 2 ? ahead[size_t(i)] : QString());
+    readAheadInBackground({{ahead[2], need}, {shown[0], need}});
+    settleCopies(shownSlots.front().get());
+    for (const QString& file : {ahead[0], ahead[1], ahead[2], shown[0]})
+        EXPECT_FALSE(keptCopy(file).isNull()) << qPrintable(file) << " is near the shown page";
+    for (const QString& file : {shown[1], shown[11], ahead[3], ahead[5]})
+        EXPECT_TRUE(keptCopy(file).isNull()) << qPrintable(file) << " fell out and is given back";
+    EXPECT_FALSE(keptCopy(thumbnail).isNull()) << "a copy no page holds stays within its few megabytes";
+
+    // The designer closed: its slots go, and the pages ahead with them.
+    shownSlots.clear();
+    settleCopies();
+    for (const QString& file : {ahead[0], ahead[2], shown[0]})
+        EXPECT_TRUE(keptCopy(file).isNull()) << qPrintable(file);
+}
+
+TEST_F(CopiesTest, PagesAheadAreReadOnceTheShownPageIsPaintedAndOnlyTheLastAsked)
+{
+    dropPictureCopies();
+    const CopyNeed need{{200, 150}, Fit::Stretch};
+    const QString first = nativeOf(writePicture("first.jpg", {1600, 1200}));
+    const QString later = nativeOf(writePicture("later.jpg", {1600, 1200}));
+    auto slot = std::make_unique<PictureSlot>(1, Fit::Stretch);  // the designer's page
+    slot->resize(200, 150);
+    slot->setFile(nativeOf(writePicture("shownpage.jpg", {400, 300})));
+
+    readAheadInBackground({{first, need}});
+    QCoreApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(keptCopy(first).isNull()) << "nothing read before the shown page was painted";
+    // A page switch after another: only the last page's neighbours are read.
+    readAheadInBackground({{later, need}});
+    settleCopies(slot.get());
+    EXPECT_TRUE(keptCopy(first).isNull());
+    EXPECT_EQ(keptCopy(later).size(), QSize(200, 150));
 }
 
 TEST_F(CopiesTest, TheMonthsBesideTheShownOneAreReadAhead)
@@ -340,11 +422,15 @@ TEST_F(CopiesTest, TheMonthsBesideTheShownOneAreReadAhead)
         photos[page] = nativeOf(stored);
     }
     dropPictureCopies();
+    PictureSlot shownSlot(2, Fit::Stretch);  // the page shown, with a photo of its own
+    shownSlot.resize(200, 150);
+    shownSlot.setFile(nativeOf(writePicture("Ahead_shown.jpg", {400, 300})));
     PageRows rows(*session, {"cwallimages", "wl_calname", "wl_month", "wl_calname"});
     rows.limitTo("Ahead");
     rows.locate(4);
-    readPagesAhead(rows, "wl_img", 9, paths, 4);
-    QThreadPool::globalInstance()->waitForDone();
+    readPagesAhead(rows, "wl_img", 9, paths, {3, 5},
+                   [](const tables::Table&, int) { return CopyNeed{{200, 150}, Fit::Stretch}; });
+    settleCopies(&shownSlot);
     EXPECT_FALSE(keptCopy(photos[3]).isNull());
     EXPECT_FALSE(keptCopy(photos[5]).isNull());
     EXPECT_TRUE(keptCopy(photos[6]).isNull()) << "two months away";
@@ -362,17 +448,19 @@ TEST_F(CopiesTest, TheMonthsBesideAreReadForTheirOwnSlots)
         photos[page] = nativeOf(stored);
     }
     dropPictureCopies();
+    PictureSlot shownSlot(2, Fit::Stretch);
+    shownSlot.resize(200, 150);
     PageRows rows(*session, {"cwallimages", "wl_calname", "wl_month", "wl_calname"});
     rows.limitTo("Sized");
     rows.locate(4);
     // Page 3 shows its photo in a small slot 2; page 5's layout has only a
     // slot 3, a large one.
-    readPagesAhead(rows, "wl_img", 9, paths, 4, [](const tables::Table& row, int slot) -> CopyNeed {
+    readPagesAhead(rows, "wl_img", 9, paths, {3, 5}, [](const tables::Table& row, int slot) -> CopyNeed {
         if (row.integer("wl_month") == 3)
             return slot == 2 ? CopyNeed{{100, 75}, Fit::Stretch} : CopyNeed{};
         return slot == 3 ? CopyNeed{{800, 600}, Fit::Stretch} : CopyNeed{};
     });
-    QThreadPool::globalInstance()->waitForDone();
+    settleCopies(&shownSlot);
     EXPECT_EQ(keptCopy(photos[3]).size(), QSize(100, 75));
     EXPECT_EQ(keptCopy(photos[5]).size(), QSize(800, 600));
 }

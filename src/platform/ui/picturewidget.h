@@ -35,6 +35,9 @@ public:
     void setFile(const QString& nativePath);
     QString file() const { return file_; }
     bool showsPicture() const { return !shownImage().isNull(); }
+    // Whether the picture for the present size is read (and so painted, or
+    // about to be), without reading it.
+    bool pictureRead() const { return shownFor_ == size() && !shown_.isNull(); }
     // The picture as the widget paints it now.
     QImage shownImage() const;
 
