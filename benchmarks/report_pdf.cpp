@@ -1,7 +1,8 @@
 // PDF writing: a page with a 24-megapixel photo filling half of it, upright
 // and taken sideways, against the time to decode that photo once and to
 // check it for damage; the same page with a photo not carried before, in
-// this process and in a new one; and a twelve-page calendar in one file.
+// this process and in a new one, a camera's photo and one a picture dialog
+// saved; and a twelve-page calendar in one file.
 // "peak_MB" is the process's peak resident memory during the benchmark.
 #include "benchmarksupport.h"
 #include "photopage.h"
@@ -68,6 +69,22 @@ QString photoFile(bool oriented)
     return path;
 }
 
+// The photo's 4:3 crop as a picture dialog saves it (the dialogs' usual
+// factor): what a designer's photo slot holds.
+QString savedPhotoFile()
+{
+    static const QString path = [] {
+        const QImage photo(photoFile(false));
+        const QSize crop(photo.height() * 4 / 3, photo.height());
+        const QString saved = folder().filePath("saved.jpg");
+        if (!orl::imaging::saveJpeg(photo.copy(QRect(QPoint((photo.width() - crop.width()) / 2, 0), crop)), saved, 8)
+                 .ok())
+            qFatal("cannot save the photo");
+        return saved;
+    }();
+    return path;
+}
+
 void decodePhoto(benchmark::State& state)
 {
     const QString path = photoFile(false);
@@ -82,14 +99,16 @@ void decodePhoto(benchmark::State& state)
 }
 
 // The check for damage of a photo not seen before (a copy under a new
-// name), alone: what a page of such a photo waits for at the least.
-void checkNewPhoto(benchmark::State& state)
+// name), alone: what a page of such a photo waits for at the least; a
+// camera's photo, or one a picture dialog saved (in another process).
+void checkNewPhoto(benchmark::State& state, bool saved)
 {
+    const QString source = saved ? savedPhotoFile() : photoFile(false);
     int copies = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString photo = folder().filePath(QString("check%1.jpg").arg(++copies));
-        QFile::copy(photoFile(false), photo);
+        const QString photo = folder().filePath(QString("check%1%2.jpg").arg(saved ? "saved" : "").arg(++copies));
+        QFile::copy(source, photo);
         state.ResumeTiming();
         benchmark::DoNotOptimize(orl::imaging::jpegDamage(photo));
     }
@@ -159,14 +178,17 @@ void writePhotoPageOfSavedPhoto(benchmark::State& state)
 // The same page written by a process of its own, from its start to its
 // end, against that process only starting and ending: the page's share of
 // the difference is what a new process pays once before its first page.
-enum class FirstPage { StartOnly, Writes, ShowsThenWrites };
+// The photo is a camera's, or one a picture dialog saved in another
+// process (the road of a designer's photo).
+enum class FirstPage { StartOnly, Writes, ShowsThenWrites, WritesSavedPhoto };
 
 void firstPageInNewProcess(benchmark::State& state, FirstPage what)
 {
     const QString program = ORLENDA_BINARY_DIR "/benchmarks/orlenda_first_page";
     QStringList arguments;
     if (what != FirstPage::StartOnly)
-        arguments << photoFile(false) << folder().filePath("firstpage.pdf");
+        arguments << (what == FirstPage::WritesSavedPhoto ? savedPhotoFile() : photoFile(false))
+                  << folder().filePath("firstpage.pdf");
     if (what == FirstPage::ShowsThenWrites)
         arguments << "shown";
     for (auto _ : state) {
@@ -277,8 +299,10 @@ void writeTwelvePhotoPages(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(decodePhoto)->Name("report/decode_24MP_jpeg")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(checkNewPhoto)->Name("report/damage_check_24MP_jpeg_not_seen_before")->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+BENCHMARK_CAPTURE(checkNewPhoto, camera, false)
+    ->Name("report/damage_check_24MP_jpeg_not_seen_before")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(checkNewPhoto, saved, true)
+    ->Name("report/damage_check_saved_21MP_jpeg_not_seen_before")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(writePhotoPage, carried, false)
     ->Name("report/pdf_page_24MP_photo")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(writePhotoPage, sideways, true)
@@ -292,6 +316,9 @@ BENCHMARK_CAPTURE(firstPageInNewProcess, starts_only, FirstPage::StartOnly)
     ->Name("report/new_process_start_only")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK_CAPTURE(firstPageInNewProcess, writes_page, FirstPage::Writes)
     ->Name("report/new_process_first_photo_page")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK_CAPTURE(firstPageInNewProcess, writes_saved_photo_page, FirstPage::WritesSavedPhoto)
+    ->Name("report/new_process_first_page_of_saved_photo")->UseManualTime()->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
 BENCHMARK_CAPTURE(firstPageInNewProcess, shows_then_writes, FirstPage::ShowsThenWrites)
     ->Name("report/new_process_shown_then_first_photo_page")->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(7);

@@ -1,5 +1,6 @@
 // The first photo page a new process writes (report_pdf.cpp times it from
-// start to exit): `orlenda_first_page PHOTO OUT.pdf` writes the page, and
+// start to exit): `orlenda_first_page PHOTO OUT.pdf` writes the page (a
+// camera's photo or one a picture dialog saved), and
 // `orlenda_first_page PHOTO OUT.pdf shown` first reads the photo's copy as
 // a designer shows it; with no arguments the process only starts and ends,
 // the yardstick.
