@@ -1,5 +1,7 @@
 #include "platform/imaging/jpegintegrity.h"
 
+#include "platform/imaging/jpegwholemark.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <QTransform>
 #include <QMutex>
 #include <QtConcurrent/QtConcurrentRun>
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -97,18 +100,25 @@ std::optional<QString> decodeForDamage(std::FILE* file, int divisor, QImage* pix
     return std::nullopt;
 }
 
+std::atomic<quint64> decodes{0};
+
 // The file decoded as decodeForDamage decodes it; no damage for a file that
 // cannot be read or is no JPEG. It is read in pieces as it is decoded:
 // little memory however large the photo, and a file cut short by another
-// program meanwhile ends early instead of stopping this one.
+// program meanwhile ends early instead of stopping this one. A file this
+// program wrote and that is still as written needs no decoding to be known
+// whole; any other, marked or not, is decoded.
 std::optional<QString> inspect(const QString& path, int divisor, QImage* pixels)
 {
+    if (!pixels && isWholeAsMarked(path))
+        return std::nullopt;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(QFile::encodeName(path).constData(), "rb"),
                                                               &std::fclose);
     uchar start[3];
     if (!file || std::fread(start, 1, sizeof start, file.get()) != sizeof start || !startsAsJpeg(start, sizeof start))
         return std::nullopt;
     std::rewind(file.get());
+    ++decodes;
     return decodeForDamage(file.get(), divisor, pixels);
 }
 
@@ -211,6 +221,8 @@ QImage readReducedJpeg(const QString& path, int divisor)
     keepVerdict(info.absoluteFilePath(), info, damage);
     return pixels.isNull() ? pixels : upright(std::move(pixels), QImageReader(path).transformation());
 }
+
+quint64 jpegsDecodedForDamage() { return decodes; }
 
 void rememberWholeJpeg(const QString& path)
 {

@@ -33,6 +33,10 @@ void rememberWholeJpeg(const QString& path);
 // of a kind this decoder does not turn into RGB (CMYK): read it another way.
 QImage readReducedJpeg(const QString& path, int divisor);
 
+// How many files this process has decoded to tell damage: a file found
+// whole by its mark (jpegwholemark.h) is not among them.
+quint64 jpegsDecodedForDamage();
+
 inline bool isDamagedJpeg(const QString& path) { return jpegDamage(path).has_value(); }
 
 }  // namespace orl::imaging

@@ -2,6 +2,7 @@
 
 #include "platform/imaging/jpegbands.h"
 #include "platform/imaging/jpegintegrity.h"
+#include "platform/imaging/jpegwholemark.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,9 +29,11 @@ SaveResult saveJpeg(const QImage& picture, const QString& path, int qualityFacto
     if (!file.open(QIODevice::WriteOnly))
         return {tr("The picture cannot be saved as \"%1\": %2.").arg(path, file.errorString())};
     // Three colour channels, even for a picture that has turned grey; a
-    // photo's crop on the machine's cores.
-    const QByteArray jpeg = encodeJpegInBands(picture.convertToFormat(QImage::Format_RGB32),
-                                              jpegQuality(qualityFactor), QThread::idealThreadCount());
+    // photo's crop on the machine's cores. Marked, so that any process
+    // later knows the file whole without decoding it while it stays as
+    // written.
+    const QByteArray jpeg = withWholeMark(encodeJpegInBands(picture.convertToFormat(QImage::Format_RGB32),
+                                                            jpegQuality(qualityFactor), QThread::idealThreadCount()));
     if (jpeg.isEmpty()) {
         file.cancelWriting();
         return {tr("The picture cannot be saved as \"%1\": it could not be encoded.").arg(path)};

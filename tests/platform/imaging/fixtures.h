@@ -67,6 +67,16 @@ inline QByteArray jpegBytes(const QImage& img, int quality = 90)
     return bytes;
 }
 
+// A file the JPEG writer saved, without the mark it puts behind the
+// toolkit's 18-byte JFIF header to say the file is whole as written.
+constexpr int kWholeMarkAt = 20;
+constexpr int kWholeMarkSize = 26;
+
+inline QByteArray withoutWholeMark(const QByteArray& saved)
+{
+    return saved.left(kWholeMarkAt) + saved.mid(kWholeMarkAt + kWholeMarkSize);
+}
+
 // A JPEG as a camera writes it: the pixels as the sensor saw them and an
 // EXIF orientation tag (1 upright, 3 upside down, 6 and 8 turned) telling
 // how to show them.

@@ -69,8 +69,9 @@ TEST(SaveJpeg, WritesTheWholePictureAtTheMappedQuality)
         const auto dqt = segment(bytes, 0xdb);
         ASSERT_TRUE(dqt.has_value());
         EXPECT_EQ(uchar((*dqt)[1]), standardLuminanceDc(jpegQuality(factor)));
-        // And exactly what the encoder makes at that quality.
-        EXPECT_EQ(bytes, test::jpegBytes(picture, jpegQuality(factor)));
+        // And, but for the mark that it is whole, exactly what the encoder
+        // makes at that quality.
+        EXPECT_EQ(test::withoutWholeMark(bytes), test::jpegBytes(picture, jpegQuality(factor)));
     }
     // Finer factor, larger file.
     EXPECT_GT(QFileInfo(dir.file("f2.jpg")).size(), QFileInfo(dir.file("f20.jpg")).size());

@@ -6,6 +6,7 @@
 #include "platform/ui/scriptedservices.h"
 
 #include "platform/imaging/fixtures.h"
+#include "platform/imaging/jpegwriter.h"
 #include "reportfixtures.h"
 #include "support/tempdir.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -370,44 +372,58 @@ Layout photoLayout(const QString& expr, PictureScaling scaling = PictureScaling:
     });
 }
 
+// A photo as another program writes it, and as a picture dialog saves it
+// (with the mark that tells it whole as written, carried with the rest).
 TEST_F(PdfFixture, AJpegPhotoIsCarriedWholeAtItsOwnResolution)
 {
-    const QString photo = writePicture(dir.file("projectimages_photo.jpg"), QSize(1600, 800), Qt::red, Qt::blue);
-    ASSERT_FALSE(photo.isEmpty());
-    PdfWriter writer;
-    const QString file = dir.file("photo.pdf");
-    ASSERT_EQ(writer.setOutput(file), 0);
-    ASSERT_TRUE(writer.addPage(page(photoLayout("'projectimages_photo.jpg'"))));
-    ASSERT_TRUE(writer.addPage(page(photoLayout("'projectimages_photo.jpg'"))));  // shared, not copied
-    ASSERT_TRUE(writer.finalise()) << writer.lastError().toStdString();
+    const QImage picture = [] {
+        QImage image(QSize(1600, 800), QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter(&image).fillRect(800, 0, 800, 800, Qt::blue);
+        return image;
+    }();
+    for (const bool savedByDialog : {false, true}) {
+        SCOPED_TRACE(savedByDialog ? "saved by a picture dialog" : "written by another program");
+        const QString photo = dir.file("projectimages_photo.jpg");
+        if (savedByDialog)
+            ASSERT_TRUE(orl::imaging::saveJpeg(picture, photo, 5).ok());
+        else
+            ASSERT_FALSE(writePicture(photo, QSize(1600, 800), Qt::red, Qt::blue).isEmpty());
+        PdfWriter writer;
+        const QString file = dir.file("photo.pdf");
+        ASSERT_EQ(writer.setOutput(file), 0);
+        ASSERT_TRUE(writer.addPage(page(photoLayout("'projectimages_photo.jpg'"))));
+        ASSERT_TRUE(writer.addPage(page(photoLayout("'projectimages_photo.jpg'"))));  // shared, not copied
+        ASSERT_TRUE(writer.finalise()) << writer.lastError().toStdString();
 
-    const QString images = runTool("pdfimages", {"-list", file}).output;
-    const QStringList rows = images.split('\n', Qt::SkipEmptyParts).mid(2);
-    ASSERT_EQ(rows.size(), 2) << images.toStdString();
-    for (const QString& row : rows) {
-        const QStringList cols = row.simplified().split(' ');
-        EXPECT_EQ(cols[3], "1600") << row.toStdString();
-        EXPECT_EQ(cols[4], "800");
-        EXPECT_EQ(cols[5], "rgb");
-        EXPECT_EQ(cols[8], "jpeg");
-        EXPECT_EQ(cols[10], rows[0].simplified().split(' ')[10]) << "both pages use one image object";
+        const QString images = runTool("pdfimages", {"-list", file}).output;
+        const QStringList rows = images.split('\n', Qt::SkipEmptyParts).mid(2);
+        ASSERT_EQ(rows.size(), 2) << images.toStdString();
+        for (const QString& row : rows) {
+            const QStringList cols = row.simplified().split(' ');
+            EXPECT_EQ(cols[3], "1600") << row.toStdString();
+            EXPECT_EQ(cols[4], "800");
+            EXPECT_EQ(cols[5], "rgb");
+            EXPECT_EQ(cols[8], "jpeg");
+            EXPECT_EQ(cols[10], rows[0].simplified().split(' ')[10]) << "both pages use one image object";
+        }
+        // Byte for byte the file's own data.
+        QFile source(photo);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const ProcessResult extracted = runTool("pdfimages", {"-j", "-f", "1", "-l", "1", file, dir.file("out")});
+        ASSERT_EQ(extracted.exitCode, 0);
+        QFile out(dir.file("out-000.jpg"));
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        EXPECT_EQ(out.readAll(), source.readAll());
+        // And where the layout put it: a 2 x 1 inch box at (1 in, 1 in).
+        const QImage shown = renderPdfPage(file, 50);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_TRUE(near(shown.pixelColor(60, 75), Qt::red));
+        EXPECT_TRUE(near(shown.pixelColor(140, 75), Qt::blue));
+        EXPECT_TRUE(near(shown.pixelColor(45, 75), QColor(255, 255, 0)));
+        EXPECT_TRUE(near(shown.pixelColor(100, 45), QColor(255, 255, 0)));
+        EXPECT_TRUE(near(shown.pixelColor(100, 105), QColor(255, 255, 0)));
     }
-    // Byte for byte the file's own data.
-    QFile source(photo);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const ProcessResult extracted = runTool("pdfimages", {"-j", "-f", "1", "-l", "1", file, dir.file("out")});
-    ASSERT_EQ(extracted.exitCode, 0);
-    QFile out(dir.file("out-000.jpg"));
-    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
-    EXPECT_EQ(out.readAll(), source.readAll());
-    // And where the layout put it: a 2 x 1 inch box at (1 in, 1 in).
-    const QImage shown = renderPdfPage(file, 50);
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_TRUE(near(shown.pixelColor(60, 75), Qt::red));
-    EXPECT_TRUE(near(shown.pixelColor(140, 75), Qt::blue));
-    EXPECT_TRUE(near(shown.pixelColor(45, 75), QColor(255, 255, 0)));
-    EXPECT_TRUE(near(shown.pixelColor(100, 45), QColor(255, 255, 0)));
-    EXPECT_TRUE(near(shown.pixelColor(100, 105), QColor(255, 255, 0)));
 }
 
 TEST_F(PdfFixture, ACameraOrientedPhotoIsPrintedUpright)
