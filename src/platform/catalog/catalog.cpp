@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <map>
+#include <mutex>
+#include <optional>
 
 namespace orl::catalog {
 
@@ -10,31 +12,39 @@ namespace {
 
 const QString kResourceFolder = QStringLiteral(":/orlenda/tables");
 
-std::map<QString, TableDefinition> loadAll()
+// One shipped table's definition file, read when the table is first asked for.
+struct Shipped {
+    QString file;
+    std::optional<TableDefinition> definition;
+};
+
+// Every shipped table by name; the names come from the files' names.
+std::map<QString, Shipped>& shipped()
 {
-    std::map<QString, TableDefinition> all;
-    const QStringList files = QDir(kResourceFolder).entryList({QStringLiteral("*.table")}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
-        throw CatalogError("the table definitions are missing from the program (resource " +
-                           kResourceFolder.toStdString() + ")");
-    for (const QString& file : files) {
-        QFile in(kResourceFolder + QLatin1Char('/') + file);
-        if (!in.open(QIODevice::ReadOnly))
-            throw CatalogError("cannot read " + file.toStdString());
-        TableDefinition def = parseDefinition(QString::fromUtf8(in.readAll()), file);
-        const QString expected = file.chopped(QStringLiteral(".table").size());
-        if (def.schema.name != expected)
-            throw CatalogError(file.toStdString() + ": defines table \"" + def.schema.name.toStdString() +
-                               "\"; the file must be named after its table");
-        all.emplace(expected, std::move(def));
-    }
-    return all;
+    static std::map<QString, Shipped> tables = [] {
+        std::map<QString, Shipped> found;
+        const QStringList files =
+            QDir(kResourceFolder).entryList({QStringLiteral("*.table")}, QDir::Files, QDir::Name);
+        if (files.isEmpty())
+            throw CatalogError("the table definitions are missing from the program (resource " +
+                               kResourceFolder.toStdString() + ")");
+        for (const QString& file : files)
+            found.emplace(file.chopped(QStringLiteral(".table").size()), Shipped{file, std::nullopt});
+        return found;
+    }();
+    return tables;
 }
 
-const std::map<QString, TableDefinition>& all()
+TableDefinition parseFile(const QString& file, const QString& expected)
 {
-    static const std::map<QString, TableDefinition> definitions = loadAll();
-    return definitions;
+    QFile in(kResourceFolder + QLatin1Char('/') + file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw CatalogError("cannot read " + file.toStdString());
+    TableDefinition def = parseDefinition(QString::fromUtf8(in.readAll()), file);
+    if (def.schema.name != expected)
+        throw CatalogError(file.toStdString() + ": defines table \"" + def.schema.name.toStdString() +
+                           "\"; the file must be named after its table");
+    return def;
 }
 
 }  // namespace
@@ -42,22 +52,27 @@ const std::map<QString, TableDefinition>& all()
 QStringList tableNames()
 {
     QStringList names;
-    for (const auto& [name, def] : all())
+    for (const auto& [name, table] : shipped())
         names << name;
     return names;
 }
 
 bool hasTable(const QString& name)
 {
-    return all().count(name.toLower()) > 0;
+    return shipped().count(name.toLower()) > 0;
 }
 
 const TableDefinition& definitionOf(const QString& name)
 {
-    const auto it = all().find(name.toLower());
-    if (it == all().end())
+    static std::mutex reading;
+    const std::lock_guard lock(reading);
+    const auto it = shipped().find(name.toLower());
+    if (it == shipped().end())
         throw CatalogError("no shipped table is named \"" + name.toStdString() + "\"");
-    return it->second;
+    Shipped& table = it->second;
+    if (!table.definition)
+        table.definition = parseFile(table.file, it->first);
+    return *table.definition;
 }
 
 tables::Schema schemaOf(const QString& name)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -67,9 +68,13 @@ QStringList seedTables(const QString& dataDir)
     if (!QDir().mkpath(dataDir))
         throw CatalogError("cannot create the data folder " + dataDir.toStdString());
     removeAbandonedStaging(dataDir);
+    // The folder is looked through once, not once for each table.
+    QSet<QString> present;
+    for (const QString& file : QDir(dataDir).entryList({QStringLiteral("*.dbf")}, QDir::Files))
+        present.insert(file.toLower());
     QStringList created;
     for (const QString& name : tableNames()) {
-        if (!existingTableFiles(dataDir, name).isEmpty())
+        if (present.contains(name + QStringLiteral(".dbf")))
             continue;
         QTemporaryDir staging(dataDir + QStringLiteral("/.seeding-XXXXXX"));
         if (!staging.isValid())

@@ -2,15 +2,15 @@
 
 #include "platform/tables/table.h"
 
-#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,6 +33,30 @@ std::function<bool(const QString&)>& writeFault()
 }
 
 QString journalPath(const QString& path) { return path + QStringLiteral(".renaming"); }
+
+// Calls `visit` with each entry's name in the order the folder lists them
+// (no sorting, no look at each entry), until it returns false.
+template <typename Visit>
+void eachEntry(const QString& folder, Visit visit)
+{
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (!visit(QFile::decodeName(entry->d_name)))
+            break;
+    }
+    ::closedir(dir);
+}
+
+// A file, or a link that leads to one.
+bool isFile(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 void syncFolderOf(const QString& path)
 {
@@ -302,14 +326,43 @@ bool completePendingRenames(const QString& journalFor)
     return true;
 }
 
-void removeLeftoverTemps(const QString& path)
+void removeLeftoverTemps(const QStringList& paths)
 {
-    const QFileInfo info(path);
-    const QDir folder = info.dir();
-    const QRegularExpression temp(QStringLiteral("^%1\\.\\d+\\.tmp$").arg(QRegularExpression::escape(info.fileName())));
-    for (const QString& entry : folder.entryList({info.fileName() + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden))
-        if (temp.match(entry).hasMatch())
-            removeFile(folder.filePath(entry));
+    if (paths.isEmpty())
+        return;
+    const QString folder = QFileInfo(paths.first()).absolutePath();
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName() + u'.';
+    // <name>.<process id>.tmp, as tempPathBeside names them.
+    const auto isTempOf = [](const QString& entry, const QString& namePrefix) {
+        const QLatin1StringView suffix(".tmp");
+        if (!entry.startsWith(namePrefix) || !entry.endsWith(suffix))
+            return false;
+        const QStringView number = QStringView(entry).sliced(namePrefix.size()).chopped(suffix.size());
+        return !number.isEmpty()
+            && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    QStringList leftovers;
+    eachEntry(folder, [&](const QString& entry) {
+        if (std::any_of(names.begin(), names.end(), [&](const QString& name) { return isTempOf(entry, name); })
+            && isFile(folder + u'/' + entry))
+            leftovers << folder + u'/' + entry;
+        return true;
+    });
+    for (const QString& leftover : leftovers)
+        removeFile(leftover);
+}
+
+QString fileIgnoringCase(const QString& folder, const QString& name)
+{
+    QString found;
+    eachEntry(folder, [&](const QString& entry) {
+        if (!entry.startsWith(u'.') && entry.compare(name, Qt::CaseInsensitive) == 0 && isFile(folder + u'/' + entry))
+            found = entry;
+        return found.isEmpty();
+    });
+    return found;
 }
 
 bool hasPendingRenames(const QString& journalFor)

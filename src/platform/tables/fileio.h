@@ -90,9 +90,15 @@ void replaceFiles(const std::vector<std::pair<QString, QString>>& renames, const
 // Finishes the renames a crash interrupted; true when something was done.
 bool completePendingRenames(const QString& journalFor);
 
-// Removes replacements of `path` that a killed process left half written.
-// Only safe while holding a lock on the table, as nobody can be writing them.
-void removeLeftoverTemps(const QString& path);
+// Removes replacements of `paths` (files of one folder) that a killed
+// process left half written, looking through the folder once. Only safe
+// while holding a lock on the table, as nobody can be writing them.
+void removeLeftoverTemps(const QStringList& paths);
+
+// The file (or link to a file) of `folder` named `name` in any letter case,
+// the first one the folder lists; hidden files are not looked at. "" when
+// there is none.
+QString fileIgnoringCase(const QString& folder, const QString& name);
 
 // Whether a journal of unfinished renames lies beside `journalFor`.
 bool hasPendingRenames(const QString& journalFor);

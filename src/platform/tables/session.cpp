@@ -1,5 +1,6 @@
 #include "platform/tables/session.h"
 
+#include "platform/tables/fileio.h"
 #include "platform/tables/sessionstate.h"
 #include "platform/tables/tablefile.h"
 
@@ -25,11 +26,8 @@ QString entryIgnoringCase(const QString& folder, const QString& name)
     const QString exact = folder + u'/' + name;
     if (QFileInfo::exists(exact))
         return QFileInfo(exact).absoluteFilePath();
-    const QDir dir(folder);
-    for (const QString& entry : dir.entryList(QDir::Files))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.absoluteFilePath(entry);
-    return {};
+    const QString entry = io::fileIgnoringCase(folder, name);
+    return entry.isEmpty() ? QString() : QDir(folder).absoluteFilePath(entry);
 }
 
 QString foundPath(const QString& path)

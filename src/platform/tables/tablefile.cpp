@@ -113,9 +113,8 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path, OpenMode mode)
     if (!io::exists(key) && !io::completePendingRenames(key))
         throw TableError(QStringLiteral("Table %1 does not exist").arg(key).toStdString());
     io::File file = lockedFile(key, exclusive);
-    for (const QString& companion : {key, MemoFile::pathFor(key), tagsPathFor(key), codePageMarkPathFor(key),
-                                     key + QStringLiteral(".renaming")})
-        io::removeLeftoverTemps(companion);
+    io::removeLeftoverTemps({key, MemoFile::pathFor(key), tagsPathFor(key), codePageMarkPathFor(key),
+                             key + QStringLiteral(".renaming")});
     std::shared_ptr<TableFile> table(new TableFile(key, mode, std::move(file)));
     table->load();
     registry()[key] = table;
