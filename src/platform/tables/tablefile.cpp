@@ -301,9 +301,14 @@ void TableFile::saveTagOrders() noexcept
     // Changed since by someone else: our orders may not be theirs.
     if (!(stampOf(file_.descriptor(), count_) == ownStamp_))
         return;
+    // A tag never asked for is sorted now, once, so the next open reads it.
     std::vector<const std::vector<int>*> orders;
-    for (const auto& tag : tags_)
-        orders.push_back(&tag->order());
+    try {
+        for (const auto& tag : tags_)
+            orders.push_back(&tag->order());
+    } catch (...) {
+        return;  // the next open sorts again
+    }
     std::optional<MemoSummary> memo;
     if (layout_.hasMemo() && memoClean_)
         memo = memoSummary_;

@@ -22,6 +22,12 @@ bool TagIndex::before(int a, int b) const
 
 void TagIndex::rebuild()
 {
+    order_ = {};
+    sorted_ = false;
+}
+
+void TagIndex::sort() const
+{
     // The keys are copied out in one pass over the rows and sorted there, so
     // the sort does not bring the whole table file into memory.
     const int count = file_->recCount();
@@ -39,16 +45,21 @@ void TagIndex::rebuild()
     order_.resize(size_t(count));
     std::iota(order_.begin(), order_.end(), 1);
     std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return key(a).compare(key(b)) < 0; });
+    sorted_ = true;
 }
 
 void TagIndex::insert(int recno)
 {
+    if (!sorted_)
+        return;  // the sort will find it
     const auto at = std::lower_bound(order_.begin(), order_.end(), recno, [this](int a, int b) { return before(a, b); });
     order_.insert(at, recno);
 }
 
 void TagIndex::remove(int recno)
 {
+    if (!sorted_)
+        return;
     const std::size_t position = positionOf(recno);
     if (position < order_.size())
         order_.erase(order_.begin() + std::ptrdiff_t(position));
@@ -56,12 +67,14 @@ void TagIndex::remove(int recno)
 
 std::size_t TagIndex::positionOf(int recno) const
 {
+    sortIfNeeded();
     const auto at = std::lower_bound(order_.begin(), order_.end(), recno, [this](int a, int b) { return before(a, b); });
     return at != order_.end() && *at == recno ? std::size_t(at - order_.begin()) : order_.size();
 }
 
 std::size_t TagIndex::lowerBound(QByteArrayView keyPrefix) const
 {
+    sortIfNeeded();
     const auto at = std::lower_bound(order_.begin(), order_.end(), keyPrefix, [this](int recno, QByteArrayView key) {
         const QByteArrayView stored = keyOf(recno);
         return stored.first(std::min(stored.size(), key.size())).compare(key) < 0;
@@ -71,7 +84,7 @@ std::size_t TagIndex::lowerBound(QByteArrayView keyPrefix) const
 
 bool TagIndex::keyStartsWith(std::size_t position, QByteArrayView keyPrefix) const
 {
-    return keyOf(order_[position]).startsWith(keyPrefix);
+    return keyOf(order()[position]).startsWith(keyPrefix);
 }
 
 }  // namespace orl::tables
