@@ -4,9 +4,61 @@
 #include "platform/tables/fieldcodec.h"
 
 #include <QtEndian>
+#include <cstring>
 #include <optional>
 
 namespace orl::tables {
+
+namespace {
+
+// Memo fields side by side in the record, looked at together: most rows
+// have no text in most of them, and a field of blanks points at no text
+// (in the binary four-byte form blanks are a block number).
+struct MemoRun {
+    int firstField;
+    int endField;
+    int offset;
+    int length;
+    bool blanksMeanNoText;
+};
+
+std::vector<MemoRun> memoRuns(const std::vector<Field>& fields, const std::vector<int>& offsets)
+{
+    std::vector<MemoRun> runs;
+    for (int i = 0; i < int(fields.size()); ++i) {
+        const Field& f = fields[size_t(i)];
+        if (f.type != FieldType::Memo)
+            continue;
+        const bool blanksMeanNoText = f.width != 4;
+        MemoRun* open = runs.empty() ? nullptr : &runs.back();
+        if (open && open->endField == i && open->blanksMeanNoText == blanksMeanNoText
+            && open->offset + open->length == offsets[size_t(i)]) {
+            open->endField = i + 1;
+            open->length += f.width;
+        } else {
+            runs.push_back({i, i + 1, offsets[size_t(i)], f.width, blanksMeanNoText});
+        }
+    }
+    return runs;
+}
+
+bool allBlanks(const char* bytes, int length)
+{
+    constexpr std::uint64_t kBlanks = 0x2020202020202020u;
+    int at = 0;
+    for (; at + 8 <= length; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        if (word != kBlanks)
+            return false;
+    }
+    for (; at < length; ++at)
+        if (bytes[at] != ' ')
+            return false;
+    return true;
+}
+
+}  // namespace
 
 void TableFile::addDamage(const QString& what) const
 {
@@ -79,38 +131,37 @@ void TableFile::checkMemoBlocks(bool trustKept)
             addDamage(QStringLiteral("the memo file is shorter than the blocks its header counts"));
         return;
     }
-    std::vector<int> memoFields;
-    for (size_t i = 0; i < schema_.fields.size(); ++i)
-        if (schema_.fields[i].type == FieldType::Memo)
-            memoFields.push_back(int(i));
-
+    const std::vector<MemoRun> runs = memoRuns(schema_.fields, layout_.offsets);
     const std::uint32_t held = memo_.blocksHeld();
     int unreadable = 0;
     QString first;
     std::uint32_t last = 0;  // the highest block a row points at in the file
     int lastRow = 0;
     QString lastField;
-    for (int recno = 1; recno <= int(count_); ++recno) {
-        for (const int field : memoFields) {
-            const Field& f = schema_.fields[size_t(field)];
-            const char* bytes = fieldBytes(recno, field);
-            const auto block = codec::storedMemoBlock(bytes, f.width);
-            QString problem;
-            if (!block) {
-                problem = QStringLiteral("its memo block number \"%1\" is not a number")
-                              .arg(QString::fromLatin1(bytes, f.width).trimmed());
-            } else if (*block != 0 && *block >= held) {
-                problem = QStringLiteral("its memo block %1 lies past the end of the memo file").arg(*block);
-                memo_.keepClearUpTo(*block);
-            } else if (*block > last) {  // 0, no text, is never the highest
-                last = *block;
-                lastRow = recno;
-                lastField = f.name;
-            }
-            if (!problem.isEmpty() && unreadable++ == 0)
-                first = QStringLiteral("row %1, field %2: %3").arg(recno).arg(f.name, problem);
+    const auto checkField = [&](int recno, int field) {
+        const Field& f = schema_.fields[size_t(field)];
+        const char* bytes = fieldBytes(recno, field);
+        const auto block = codec::storedMemoBlock(bytes, f.width);
+        QString problem;
+        if (!block) {
+            problem = QStringLiteral("its memo block number \"%1\" is not a number")
+                          .arg(QString::fromLatin1(bytes, f.width).trimmed());
+        } else if (*block != 0 && *block >= held) {
+            problem = QStringLiteral("its memo block %1 lies past the end of the memo file").arg(*block);
+            memo_.keepClearUpTo(*block);
+        } else if (*block > last) {  // 0, no text, is never the highest
+            last = *block;
+            lastRow = recno;
+            lastField = f.name;
         }
-    }
+        if (!problem.isEmpty() && unreadable++ == 0)
+            first = QStringLiteral("row %1, field %2: %3").arg(recno).arg(f.name, problem);
+    };
+    for (int recno = 1; recno <= int(count_); ++recno)
+        for (const MemoRun& run : runs)
+            if (!run.blanksMeanNoText || !allBlanks(record(recno) + run.offset, run.length))
+                for (int field = run.firstField; field < run.endField; ++field)
+                    checkField(recno, field);
     if (unreadable > 0)
         addDamage(unreadable == 1 ? QStringLiteral("1 memo text cannot be read (%1)").arg(first)
                                   : QStringLiteral("%1 memo texts cannot be read (first %2)").arg(unreadable).arg(first));
