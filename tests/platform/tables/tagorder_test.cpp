@@ -151,6 +151,38 @@ TEST_F(TagOrders, AnOrderFileThatDoesNotHoldEveryRowOnceIsNotUsed)
     EXPECT_EQ(monthsInNameOrder(), (std::vector<int>{3, 4, 2, 1}));
 }
 
+TEST_F(TagOrders, ATagFirstAskedForAfterChangesOrdersTheRowsAsTheyAreThen)
+{
+    // No kept order: the tag is sorted only when it is first asked for, so
+    // what was written before must still be in it, once.
+    QFile::remove(orders());
+    {
+        Session session{{dir.path()}};
+        Table& pages = session.open("pages");
+        ASSERT_TRUE(pages.go(1));
+        pages.replace("name", "Zed");   // Wall -> Zed
+        pages.appendValues({{"name", "Abe"}, {"mo", 5}});
+        ASSERT_TRUE(pages.go(2));
+        pages.markDeleted();            // Cora
+        Session other{{dir.path()}};    // a second set on the same file, ordered first
+        Table& again = other.open("pages");
+        again.setOrder("name");
+        ASSERT_TRUE(again.seek("Bob"));
+        EXPECT_EQ(again.integer("mo"), 4);
+        pages.setOrder("name");
+        pages.appendValues({{"name", "Amy"}, {"mo", 6}});
+        std::vector<int> months;
+        for (pages.first(); !pages.eof(); pages.next())
+            months.push_back(pages.integer("mo"));
+        EXPECT_EQ(months, (std::vector<int>{5, 6, 3, 4, 1}));
+    }
+    // A table closed with its tag never asked for keeps the order for the next open.
+    QFile::remove(orders());
+    { Session session{{dir.path()}}; session.open("pages"); }
+    ASSERT_TRUE(QFile::exists(orders()));
+    EXPECT_EQ(monthsInNameOrder(), (std::vector<int>{5, 6, 3, 4, 1}));
+}
+
 }  // namespace
 }  // namespace orl::tables
 
