@@ -6,12 +6,14 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/services.h"
 #include "platform/ui/sitepages.h"
+#include "shell/projectlistmodel.h"
 #include "shell/projectstore.h"
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <utility>
 
 namespace orl::shell {
@@ -56,7 +58,18 @@ void picalendar2::openAllTables()
 {
     if (std::exchange(allTablesOpen_, true))
         return;
-    openTables(kTables);
+    openTables(kTables.mid(std::exchange(nextTable_, int(kTables.size()))));
+}
+
+void picalendar2::openNextTable()
+{
+    if (allTablesOpen_)
+        return;
+    openTables({kTables[nextTable_++]});
+    if (nextTable_ == kTables.size())
+        allTablesOpen_ = true;
+    else
+        QTimer::singleShot(0, this, &picalendar2::openNextTable);
 }
 
 void picalendar2::paintEvent(QPaintEvent* e)
@@ -64,7 +77,7 @@ void picalendar2::paintEvent(QPaintEvent* e)
     ui::Screen::paintEvent(e);
     // Queued: this paint reaches the screen first.
     if (!allTablesOpen_ && !std::exchange(allTablesQueued_, true))
-        QTimer::singleShot(0, this, &picalendar2::openAllTables);
+        QTimer::singleShot(0, this, &picalendar2::openNextTable);
 }
 
 void picalendar2::guarded(const std::function<void()>& work)
@@ -194,23 +207,29 @@ void picalendar2::fillList()
 {
     if (!list_ || !tables().isOpen("lastpick"))
         return;
-    const std::vector<RegistryEntry> rows = ProjectStore(tables(), paths()).registry();
-    const QSignalBlocker quiet(list_);
-    list_->clear();
-    QTreeWidgetItem* current = nullptr;
-    for (const RegistryEntry& row : rows) {
-        auto* item = new QTreeWidgetItem(list_, {row.name, row.kind});
-        if (!current && !whichproject_.trimmed().isEmpty() && tables::sameName(row.name, whichproject_))
-            current = item;
-    }
-    if (current) {
-        list_->setCurrentItem(current);
-        current->setSelected(true);
-        list_->scrollToItem(current);
+    std::vector<RegistryEntry> rows = ProjectStore(tables(), paths()).registry();
+    int current = -1;
+    if (!whichproject_.trimmed().isEmpty())
+        for (size_t i = 0; i < rows.size() && current < 0; ++i)
+            if (tables::sameName(rows[i].name, whichproject_))
+                current = int(i);
+    const QScopedValueRollback filling(filling_, true);
+    projects_->setRows(std::move(rows));
+    QItemSelectionModel* selection = list_->selectionModel();
+    if (current >= 0) {
+        const QModelIndex index = projects_->index(current, 0);
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list_->scrollTo(index);
     } else {
-        list_->clearSelection();
-        list_->setCurrentItem(nullptr);
+        selection->clearSelection();
+        selection->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     }
+}
+
+QString picalendar2::selectedName() const
+{
+    const QModelIndexList rows = list_->selectionModel()->selectedRows(0);
+    return rows.isEmpty() ? QString() : projects_->row(rows.first().row()).name;
 }
 
 void picalendar2::onActivated() { requery(); }

@@ -13,10 +13,12 @@
 
 class QFrame;
 class QTabWidget;
-class QTreeWidget;
+class QTreeView;
 class QPushButton;
 
 namespace orl::shell {
+
+class ProjectListModel;
 
 class picalendar2 : public ui::Screen {
     Q_OBJECT
@@ -26,8 +28,9 @@ public:
     // Opens the launcher's own set of tables, sets qvbackcolor to white and
     // writes the version into the program record. Of the tables, only the
     // two it shows (the saved projects and the program record) open before
-    // it is first painted; the others, large with many projects, open just
-    // after, or before a project is deleted when that comes first.
+    // it is first painted; the others, large with many projects, open after,
+    // one at each turn of the event loop so a click is answered between
+    // them, or all at once before a project is deleted when that comes first.
     picalendar2(const ui::Context& context, const ShellScreens& screens, QWidget* parent = nullptr);
     ~picalendar2() override;
 
@@ -52,8 +55,10 @@ protected:
 
 private:
     void openTables(const QStringList& names);
-    // The whole set, once.
+    // The rest of the whole set, at once.
     void openAllTables();
+    // The next table of the set, then the one after at the next turn.
+    void openNextTable();
     void writeVersion();
     void storeVersion();
     void createProject(ProjectKind kind);
@@ -61,6 +66,8 @@ private:
     void deleteCurrent();
     void runSettings();
     void fillList();
+    // The name of the selected row; blank when none is.
+    QString selectedName() const;
     void guarded(const std::function<void()>& work);
     void build();
     QWidget* buildCalendarsTab();
@@ -109,9 +116,12 @@ private:
     bool closingForMaintenance_ = false;
     bool allTablesOpen_ = false;
     bool allTablesQueued_ = false;
+    int nextTable_ = 0;  // of the whole set, the first not yet opened
     QFrame* band_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    QTreeWidget* list_ = nullptr;
+    QTreeView* list_ = nullptr;
+    ProjectListModel* projects_ = nullptr;
+    bool filling_ = false;
 };
 
 }  // namespace orl::shell

@@ -5,13 +5,14 @@
 
 #include "platform/ui/clickablelabel.h"
 #include "shell/launchertiles.h"
+#include "shell/projectlistmodel.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace orl::shell {
@@ -189,23 +190,24 @@ QWidget* picalendar2::buildSavedProjects()
     layout->setContentsMargins(14, 10, 14, 14);
     layout->addWidget(launcherHeading("My Saved Projects", box));
 
-    list_ = new QTreeWidget(box);
+    list_ = new QTreeView(box);
     list_->setObjectName("projectList");
-    list_->setColumnCount(2);
-    list_->setHeaderLabels({"Project Name", "Project Type"});
+    projects_ = new ProjectListModel(list_);
+    list_->setModel(projects_);
     list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);  // one line each; the view need not measure every row
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAlternatingRowColors(true);
     list_->setStyleSheet("QTreeView::item { padding: 3px 2px; }");
     list_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     list_->installEventFilter(this);
-    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         // Blank when nothing is selected, so Open and Delete act on no one.
-        const auto selected = list_->selectedItems();
-        whichproject_ = selected.isEmpty() ? QString() : selected.first()->text(0);
+        if (!filling_)
+            whichproject_ = selectedName();
     });
-    connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { openProject(); });
+    connect(list_, &QTreeView::doubleClicked, this, [this] { openProject(); });
     layout->addWidget(list_, 1);
 
     auto* buttons = new QHBoxLayout;

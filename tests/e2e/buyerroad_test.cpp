@@ -25,7 +25,7 @@
 
 #include <QFileInfo>
 #include <QTabBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace orl::e2e::test {
 namespace {
@@ -214,12 +214,12 @@ TEST_F(Road, Poster)
 TEST_F(Road, OpenFromTheListReopensTheSavedProject)
 {
     travel("createPoster", productRoad(kPoster, "Wide", posterPreview(), "500500"));
-    auto* list = launcher->findChild<QTreeWidget*>("projectList");
+    auto* list = launcher->findChild<QTreeView*>("projectList");
     ASSERT_NE(list, nullptr);
-    const auto items = list->findItems("Wide", Qt::MatchExactly);
+    const auto items = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, "Wide", -1, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << "the new project is in the launcher's list";
-    ASSERT_TRUE(real::click(list->viewport(), list->visualItemRect(items.front()).center()));
-    EXPECT_TRUE(items.front()->isSelected());
+    ASSERT_TRUE(real::click(list->viewport(), list->visualRect(items.front()).center()));
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(items.front().row()));
     QString opened;
     travel("openButton", {onDesigner(kPoster, [&opened](QWidget& d) {
         opened = static_cast<ui::Screen&>(d).openingValue(0).toString();

@@ -16,7 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace orl::shell::test {
 namespace {
@@ -33,28 +33,36 @@ protected:
         return *launcher_;
     }
 
-    QTreeWidget* list() { return launcher().findChild<QTreeWidget*>("projectList"); }
+    QTreeView* list() { return launcher().findChild<QTreeView*>("projectList"); }
 
     std::vector<std::pair<QString, QString>> listed()
     {
         std::vector<std::pair<QString, QString>> rows;
-        for (int i = 0; i < list()->topLevelItemCount(); ++i)
-            rows.emplace_back(list()->topLevelItem(i)->text(0), list()->topLevelItem(i)->text(1));
+        const QAbstractItemModel* model = list()->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            rows.emplace_back(model->index(i, 0).data().toString(), model->index(i, 1).data().toString());
         return rows;
     }
 
     QString selected()
     {
-        const auto items = list()->selectedItems();
-        return items.isEmpty() ? QString() : items.first()->text(0);
+        const auto rows = list()->selectionModel()->selectedRows(0);
+        return rows.isEmpty() ? QString() : rows.first().data().toString();
+    }
+
+    // The list rows showing `name` as the project's name.
+    QModelIndexList rowsNamed(const QString& name)
+    {
+        const QAbstractItemModel* model = list()->model();
+        return model->match(model->index(0, 0), Qt::DisplayRole, name, -1, Qt::MatchExactly);
     }
 
     // Clicks the list row of `name`, as the user picks a project.
     void pick(const QString& name)
     {
-        const auto items = list()->findItems(name, Qt::MatchExactly, 0);
+        const auto items = rowsNamed(name);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
-        const QRect r = list()->visualItemRect(items.first());
+        const QRect r = list()->visualRect(items.first());
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, r.center());
         ASSERT_EQ(launcher().whichproject(), name);
     }
@@ -251,9 +259,9 @@ TEST_F(LauncherTest, DoubleClickOpensTheProject)
 {
     screens.kinds.setDesigner(ProjectKind::Card, standIn("card"));
     registry({{"Ann", "Photo Card"}});
-    const auto items = list()->findItems("Ann", Qt::MatchExactly, 0);
+    const auto items = rowsNamed("Ann");
     ASSERT_EQ(items.size(), 1);
-    const QPoint at = list()->visualItemRect(items.first()).center();
+    const QPoint at = list()->visualRect(items.first()).center();
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
     ASSERT_GE(opened.size(), 1u);
@@ -349,9 +357,9 @@ TEST_F(LauncherDelete, ACtrlClickDeselectsAndOpenDeleteThenDoNothing)
     for (const KindEntry& e : screens.kinds.entries())
         screens.kinds.setDesigner(e.kind, standIn(e.designerName));
     pick("Ann");
-    const auto items = list()->findItems("Ann", Qt::MatchExactly, 0);
+    const auto items = rowsNamed("Ann");
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list()->visualItemRect(items.first()).center());
+                      list()->visualRect(items.first()).center());
     ASSERT_EQ(selected(), "");
     EXPECT_EQ(launcher().whichproject(), "");
 
