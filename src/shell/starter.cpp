@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <future>
 
 namespace orl::shell {
 
@@ -49,6 +50,13 @@ void Starter::start()
     context_.paths.ensureFolders();
     QDir::setCurrent(context_.paths.sourcesDir());
 
+    // Emptying the scratch tables is mostly waiting for the disk: it runs
+    // while the window is shown, and ends (or fails) before anything else
+    // touches a table.
+    std::future<void> scratch = std::async(std::launch::async, [dataDir = context_.paths.dataDir()] {
+        catalog::recreateScratchTables(dataDir);
+    });
+
     context_.shared.qvbackcolor.reset();
     // Application-wide, so every window and dialog carries the program's icon.
     QApplication::setWindowIcon(programIcon(context_.paths));
@@ -58,7 +66,7 @@ void Starter::start()
         window_->setGeometry(screen->availableGeometry());
     window_->showMaximized();
 
-    catalog::recreateScratchTables(context_.paths.dataDir());
+    scratch.get();
 
     it(*window_, context_,
        {[this] { exitProgram(); }, [this] { openSettings(); }, [this] { openAbout(); }});

@@ -8,17 +8,25 @@
 #include <QtEndian>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 namespace orl::tables {
 
 namespace {
 
-// Every table file open in this process, by canonical path. The program
-// runs its tables on one thread.
+// Every table file open in this process, by canonical path. A set of
+// tables belongs to one thread; the list itself is guarded, as start-up
+// empties its scratch tables beside the window's first steps.
 std::map<QString, std::weak_ptr<TableFile>>& registry()
 {
     static std::map<QString, std::weak_ptr<TableFile>> files;
     return files;
+}
+
+std::mutex& registryGuard()
+{
+    static std::mutex guard;
+    return guard;
 }
 
 QString canonical(const QString& path)
@@ -32,6 +40,7 @@ QString canonical(const QString& path)
 
 std::shared_ptr<TableFile> openInProcess(const QString& key)
 {
+    const std::lock_guard lock(registryGuard());
     const auto it = registry().find(key);
     return it == registry().end() ? nullptr : it->second.lock();
 }
@@ -117,7 +126,10 @@ std::shared_ptr<TableFile> TableFile::open(const QString& path, OpenMode mode)
                              key + QStringLiteral(".renaming")});
     std::shared_ptr<TableFile> table(new TableFile(key, mode, std::move(file)));
     table->load();
-    registry()[key] = table;
+    {
+        const std::lock_guard lock(registryGuard());
+        registry()[key] = table;
+    }
     return table;
 }
 
@@ -191,6 +203,7 @@ TableFile::TableFile(QString path, OpenMode mode, io::File file)
 TableFile::~TableFile()
 {
     saveTagOrders();
+    const std::lock_guard lock(registryGuard());
     const auto it = registry().find(path_);
     if (it != registry().end() && it->second.expired())
         registry().erase(it);
