@@ -1,6 +1,7 @@
 // The launcher's pictures: the files the build writes into the working folder,
 // and the drawn stand-in when a file is missing.
 
+#include "platform/imaging/jpegwholemark.h"
 #include "platform/paths/paths.h"
 #include "shell/launcherpictures.h"
 #include "support/tempdir.h"
@@ -45,6 +46,9 @@ TEST_F(LauncherPicturesTest, TheSeededTreeHoldsEveryPictureAndEachReadsBack)
         QImageReader reader(file);
         // Read by content, so a misnamed format would show.
         EXPECT_EQ(QString(reader.format()), QFileInfo(file).suffix().toLower().replace("jpg", "jpeg"));
+        // A JPEG is known whole by its mark, as the program's own are.
+        if (reader.format() == "jpeg")
+            EXPECT_TRUE(imaging::isWholeAsMarked(file));
         const QImage image = reader.read();
         ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
         EXPECT_EQ(image.size(), picture.size);

@@ -1,7 +1,9 @@
 #include "picturetool/picturetool.h"
 
+#include "platform/imaging/jpegwholemark.h"
 #include "platform/report/problems.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
@@ -57,8 +59,18 @@ void MissingPictures::draw(const QString& name, const std::function<void(const Q
 
 void savePicture(const QImage& image, const QString& path, const char* format, int quality)
 {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, quality))
+        throw std::runtime_error("cannot encode " + path.toStdString());
+    // A JPEG is marked whole as the program's own are, so its first print
+    // in a process need not decode it to know it undamaged.
+    if (QByteArray(format).compare("jpg", Qt::CaseInsensitive) == 0
+        || QByteArray(format).compare("jpeg", Qt::CaseInsensitive) == 0)
+        bytes = imaging::withWholeMark(bytes);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format, quality) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
 }
 
