@@ -68,7 +68,8 @@ QHash<QString, Kept>& kept()
 }
 
 // What is near the page shown: the files slots show (with how many show
-// each) and those of the pages read ahead.
+// each), those of the pages read ahead, and those of the page shown before
+// (a person often turns back to it).
 QHash<QString, int>& onSlots()
 {
     static QHash<QString, int> files;
@@ -81,7 +82,21 @@ QSet<QString>& aheadFiles()
     return files;
 }
 
-bool isNear(const QString& file) { return onSlots().contains(file) || aheadFiles().contains(file); }
+struct ShownPages {
+    QSet<QString> now;     // the slots' files as the last trim found them
+    QSet<QString> before;  // and as they were before they last changed
+};
+
+ShownPages& shownPages()
+{
+    static ShownPages pages;
+    return pages;
+}
+
+bool isNear(const QString& file)
+{
+    return onSlots().contains(file) || aheadFiles().contains(file) || shownPages().before.contains(file);
+}
 
 struct Stamp {
     QDateTime modified;
@@ -186,6 +201,13 @@ QImage keep(const QString& file, const Stamp& stamp, Read read)
 // Under the lock: the copies of pages no longer near go.
 void forgetFallenOut()
 {
+    ShownPages& shown = shownPages();
+    const QList<QString> files = onSlots().keys();
+    const QSet<QString> now(files.begin(), files.end());
+    if (now.isEmpty())
+        shown = {};  // the designer is gone
+    else if (now != shown.now)
+        shown = {now, shown.now};
     for (auto it = kept().begin(); it != kept().end();) {
         if (isNear(it.key())) {
             it->pagePicture = true;

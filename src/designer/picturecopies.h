@@ -4,10 +4,10 @@
 // about that size however large the photo is. A copy is read once and kept
 // until its file changes (a picture dialog rewrote it), a larger slot asks
 // for more of it, or it is no longer near: the copies kept are those of the
-// files slots show and of the pages read ahead beside them; a page's copy
-// that is neither goes, and copies other screens asked for are kept within
-// a few megabytes, those used longest ago going first. Several files are
-// read at once on the machine's cores.
+// files slots show, of the pages read ahead beside them and of the page
+// shown before; a page's copy that is none of these goes, and copies other
+// screens asked for are kept within a few megabytes, those used longest ago
+// going first. Several files are read at once on the machine's cores.
 
 #include "platform/ui/picturewidget.h"
 

@@ -372,22 +372,33 @@ TEST_F(CopiesTest, TheCopiesKeptAreThoseOfTheShownAndTheNextPages)
         EXPECT_FALSE(keptCopy(file).isNull()) << qPrintable(file);
     EXPECT_GT(keptCopiesBytes(), 20 << 20);
 
-    // The next page: half the slots show the first pages ahead, the rest
-    // nothing, and the pages ahead are others.
+    // The next page: two slots show the first pages ahead, the rest
+    // nothing, and the pages ahead are others. The page before stays, to
+    // turn back to.
     for (int i = 0; i < 12; ++i)
         shownSlots[size_t(i)]->setFile(i < 2 ? ahead[size_t(i)] : QString());
     readAheadInBackground({{ahead[2], need}, {shown[0], need}});
     settleCopies(shownSlots.front().get());
+    for (const QString& file : {ahead[0], ahead[1], ahead[2], shown[0], shown[1], shown[11]})
+        EXPECT_FALSE(keptCopy(file).isNull()) << qPrintable(file) << " is near the shown page";
+    for (const QString& file : {ahead[3], ahead[5]})
+        EXPECT_TRUE(keptCopy(file).isNull()) << qPrintable(file) << " fell out and is given back";
+
+    // And on: the page two back falls out too.
+    shownSlots[0]->setFile(ahead[2]);
+    shownSlots[1]->setFile(QString());
+    readAheadInBackground({{shown[0], need}});
+    settleCopies(shownSlots.front().get());
     for (const QString& file : {ahead[0], ahead[1], ahead[2], shown[0]})
         EXPECT_FALSE(keptCopy(file).isNull()) << qPrintable(file) << " is near the shown page";
-    for (const QString& file : {shown[1], shown[11], ahead[3], ahead[5]})
+    for (const QString& file : {shown[1], shown[11], ahead[4]})
         EXPECT_TRUE(keptCopy(file).isNull()) << qPrintable(file) << " fell out and is given back";
     EXPECT_FALSE(keptCopy(thumbnail).isNull()) << "a copy no page holds stays within its few megabytes";
 
     // The designer closed: its slots go, and the pages ahead with them.
     shownSlots.clear();
     settleCopies();
-    for (const QString& file : {ahead[0], ahead[2], shown[0]})
+    for (const QString& file : {ahead[0], ahead[1], ahead[2], shown[0]})
         EXPECT_TRUE(keptCopy(file).isNull()) << qPrintable(file);
 }
 
