@@ -3,10 +3,14 @@
 // (the benchmark main makes none), and the process's peak resident memory.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QStringList>
+#include <QtConcurrent/QtConcurrentMap>
 #include <fstream>
 #include <string>
 
@@ -65,6 +69,26 @@ inline QImage cameraPhoto(QSize size, int seed = 0)
         }
     }
     return image;
+}
+
+// `count` different camera photos of 6000 x 4000 pixels (24 megapixels) as
+// JPEG files, drawn once and kept in the build folder between runs.
+inline QStringList cameraPhotoFiles(int count)
+{
+    const QString folder = QStringLiteral(ORLENDA_BINARY_DIR "/benchmark-photos/wall");
+    QDir().mkpath(folder);
+    QList<int> seeds;
+    for (int i = 0; i < count; ++i)
+        seeds << i;
+    const auto fileOf = [&folder](int seed) { return folder + QStringLiteral("/photo%1.jpg").arg(seed, 3, 10, QChar('0')); };
+    QtConcurrent::blockingMap(seeds, [&](int seed) {
+        if (!QFile::exists(fileOf(seed)))
+            cameraPhoto({6000, 4000}, seed + 1).save(fileOf(seed), "JPG", 90);
+    });
+    QStringList files;
+    for (int seed : seeds)
+        files << fileOf(seed);
+    return files;
 }
 
 }  // namespace orl::benchmarks

@@ -35,7 +35,6 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentMap>
 #include <benchmark/benchmark.h>
 
 namespace orl::benchmarks {
@@ -43,31 +42,11 @@ namespace {
 
 constexpr int kPhotoPages = 13;  // the cover and the twelve months
 constexpr int kSlots = 9;
-const QSize kPhotoSize(6000, 4000);
 
 bool ensureWidgets()
 {
     ensureApplication();
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-// The photos are drawn once and kept in the build folder between runs.
-QStringList cameraPhotos()
-{
-    const QString folder = QStringLiteral(ORLENDA_BINARY_DIR "/benchmark-photos/wall");
-    QDir().mkpath(folder);
-    QList<int> seeds;
-    for (int i = 0; i < kPhotoPages * kSlots; ++i)
-        seeds << i;
-    QtConcurrent::blockingMap(seeds, [&folder](int seed) {
-        const QString file = folder + QStringLiteral("/photo%1.jpg").arg(seed, 3, 10, QChar('0'));
-        if (!QFile::exists(file))
-            cameraPhoto(kPhotoSize, seed + 1).save(file, "JPG", 90);
-    });
-    QStringList files;
-    for (int seed : seeds)
-        files << folder + QStringLiteral("/photo%1.jpg").arg(seed, 3, 10, QChar('0'));
-    return files;
 }
 
 struct Project {
@@ -86,7 +65,7 @@ struct Project {
         catalog::seedTables(paths->dataDir());
         QFile::link(QStringLiteral(ORLENDA_SOURCE_DIR "/data/layouts"), paths->programDir() + "/layouts");
         settings = std::make_unique<paths::Settings>(paths->settingsFile());
-        const QStringList photos = cameraPhotos();
+        const QStringList photos = cameraPhotoFiles(kPhotoPages * kSlots);
         tables::Session session(paths->searchPath());
         shell::writeWallCalendarRows(session, "Garden", 1, 2026, QDate(2026, 3, 10));
         session.open("lastpick").appendValues({{"scalname", "Garden"}});

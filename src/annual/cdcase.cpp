@@ -10,6 +10,7 @@
 #include "designer/layoutlibrary.h"
 #include "designer/layoutpage.h"
 #include "designer/pagetabs.h"
+#include "designer/readahead.h"
 #include "designer/ticklists.h"
 #include "platform/paths/paths.h"
 #include "platform/tables/compare.h"
@@ -337,8 +338,21 @@ void cdcase::switchMonth(int month)
         showCaption();
         themePanel().reread();
         showStartMonth();
+        readMonthsAhead(month);
         tables().select("ccdcaseimages");
     });
+}
+
+void cdcase::readMonthsAhead(int month)
+{
+    // Each month beside this one is read for the slots of its own layout.
+    designer::readPagesAhead(pageRows(), QStringLiteral("it_img"), kSlots, paths(), {month - 1, month + 1},
+                             [this](const tables::Table& r, int slot) -> designer::CopyNeed {
+                                 const LayoutCode* code = findLayout(cdcaseLayouts(), r.trimmed("it_style").left(2));
+                                 const designer::LayoutPage* page = code ? layoutPage(code->page) : nullptr;
+                                 const designer::PictureSlot* shown = page ? page->slot(slot) : nullptr;
+                                 return shown ? shown->copyNeed() : designer::CopyNeed{};
+                             });
 }
 
 void cdcase::designitpage(int page)

@@ -98,6 +98,8 @@ private:
     void buildControls() override;
     QWidget* buildPages();
     void showStartMonth();
+    // The photos of the months beside `month`, read on worker threads.
+    void readMonthsAhead(int month);
     // The shown month's name, year and days, as its card prints them.
     void showMonthDays();
     bool locateMonth(int month);

@@ -12,6 +12,8 @@
 #include "annual/slottargets.h"
 #include "annual/thumbnailpicker.h"
 #include "designer/layoutpage.h"
+#include "designer/picturecopies.h"
+#include "designer/pictureslot.h"
 #include "designer/ticklists.h"
 #include "platform/tables/englishmonths.h"
 #include "platform/tables/session.h"
@@ -31,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThreadPool>
 
 namespace orl::annual::test {
 namespace {
@@ -308,6 +311,32 @@ TEST_F(CdCaseDesigner, AMonthWhoseThemeIsGoneHasNoThemeRowAndEditDoesNothing)
 }
 
 // Save shows nothing else, so a brief notice says that it was done.
+TEST_F(CdCaseDesigner, TheMonthsBesideTheShownOneAreReadAheadForTheirOwnSlots)
+{
+    QMap<int, QString> photos;
+    for (int m : {4, 5, 6, 7}) {
+        const QString stored = QStringLiteral("ProjectImages\\Trip_%1.jpg").arg(m);
+        writePicture(stored, Qt::red, {3000, 2000});
+        setMonth(m, {{"it_style", m == 6 ? "A1" : "A4"}, {"it_img1", stored}});
+        photos[m] = *paths.resolve(stored);
+    }
+    designer::dropPictureCopies();
+    auto d = openDesigner<cdcase>(kProject, Product::CdCase, {1400, 900});
+    clickTab(*d, 5);
+    d->grab();  // the month painted: its slots ask for their copies, then the months beside are read
+    for (int i = 0; i < 2; ++i) {
+        QApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    const auto needOf = [&](const QString& layout) {
+        return d->layoutPage(findLayout(cdcaseLayouts(), layout)->page)->slot(1)->copyNeed();
+    };
+    EXPECT_EQ(designer::keptCopy(photos[5]).size(), designer::copySizeFor({3000, 2000}, needOf("A4")));
+    EXPECT_EQ(designer::keptCopy(photos[4]).size(), designer::copySizeFor({3000, 2000}, needOf("A4")));
+    EXPECT_EQ(designer::keptCopy(photos[6]).size(), designer::copySizeFor({3000, 2000}, needOf("A1")));
+    EXPECT_TRUE(designer::keptCopy(photos[7]).isNull()) << "two months away";
+}
+
 TEST_F(CdCaseDesigner, SaveSaysThatItSaved)
 {
     auto d = open();
