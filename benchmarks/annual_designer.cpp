@@ -8,28 +8,18 @@
 // is the process's peak resident memory, "kept_copies_MB" what the kept
 // copies of pictures hold at the end.
 
-#include "benchmarksupport.h"
+#include "designerbench.h"
 
 #include "annual/cdcase.h"
 #include "annual/openers.h"
 #include "annual/picalendarannual.h"
 #include "designer/picturecopies.h"
-#include "designer/pictureslot.h"
-#include "platform/catalog/seeding.h"
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
-#include "platform/ui/scriptedservices.h"
 #include "shell/newprojectrows.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QThreadPool>
-#include <QTimer>
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace orl::benchmarks {
 namespace {
@@ -37,23 +27,10 @@ namespace {
 constexpr int kAnnualSlots = 9;
 constexpr int kCdSlots = 3;
 
-// A program tree with the shipped tables and layouts, an annual project and
-// a CD-case project whose slots hold the photos.
-struct AnnualTree {
-    QTemporaryDir dir;
-    std::unique_ptr<paths::Paths> paths;
-    std::unique_ptr<paths::Settings> settings;
-    ui::ScriptedServices services;
-    ui::SharedValues shared;
-
+// An annual project and a CD-case project whose slots hold the photos.
+struct AnnualTree : DesignerTree {
     AnnualTree()
     {
-        paths = std::make_unique<paths::Paths>(dir.path());
-        paths->ensureFolders();
-        catalog::seedTables(paths->dataDir());
-        QDir().mkpath(paths->programDir());
-        QFile::link(QStringLiteral(ORLENDA_SOURCE_DIR "/data/layouts"), paths->programDir() + "/layouts");
-        settings = std::make_unique<paths::Settings>(paths->settingsFile());
         const QStringList photos = cameraPhotoFiles(kAnnualSlots + 12 * kCdSlots);
         const auto stored = [&](const QString& name, int photo) {
             QFile::link(photos[photo], paths->projectImagesDir() + u'/' + name);
@@ -81,35 +58,12 @@ struct AnnualTree {
         }
         session.closeAll();
     }
-
-    ui::Context context() { return {*paths, services, *settings, shared}; }
 };
 
 AnnualTree& tree()
 {
     static AnnualTree t;
     return t;
-}
-
-// Until every shown slot with a photo has it painted.
-void photosPainted(QWidget& screen)
-{
-    screen.grab();
-    const auto pictures = screen.findChildren<designer::PictureSlot*>();
-    QTimer awake;  // the wait below looks again at least this often
-    awake.start(20);
-    while (!std::all_of(pictures.begin(), pictures.end(), [](const designer::PictureSlot* slot) {
-        return slot->file().isEmpty() || !slot->isVisible() || slot->pictureRead();
-    }))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    screen.grab();
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
 }
 
 template <class Designer>
@@ -130,7 +84,8 @@ void openDesigner(benchmark::State& state, const QString& project, annual::Desig
         QCoreApplication::processEvents();
         screen.grab();
         state.counters["open_ms"] = double(clock.nsecsElapsed()) / 1e6;
-        photosPainted(screen);
+        if (!photosPainted(screen))
+            state.SkipWithError("the photos are not painted");
         state.counters["open_photos_ms"] = double(clock.nsecsElapsed()) / 1e6;
         if (more)
             more(screen);
@@ -154,7 +109,8 @@ void BM_CdCaseDesignerOpenAndSwitch(benchmark::State& state)
             QElapsedTimer clock;
             clock.start();
             screen.switchMonth(month);
-            photosPainted(screen);
+            if (!photosPainted(screen))
+                state.SkipWithError("the photos are not painted");
             total += double(clock.nsecsElapsed()) / 1e6;
         }
         state.counters["switch_photos_ms"] = total / 5;

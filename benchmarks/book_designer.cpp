@@ -7,26 +7,17 @@
 // (its activation hook). Opening starts with no photo read yet. "peak_MB"
 // is the process's peak resident memory, "kept_copies_MB" what the kept
 // copies of pictures hold at the end.
-#include "benchmarksupport.h"
+#include "designerbench.h"
 #include "book/book.h"
 #include "designer/picturecopies.h"
-#include "designer/pictureslot.h"
-#include "platform/catalog/seeding.h"
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
-#include "platform/ui/scriptedservices.h"
 #include "shell/newprojectrows.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
-#include <QTemporaryDir>
-#include <QThreadPool>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -38,24 +29,12 @@ using namespace orl::benchmarks;
 const QString kProject = QStringLiteral("Bench Book");
 
 // A program tree with the shipped tables, the book's layouts and the book.
-struct BookTree {
-    QTemporaryDir dir;
-    std::unique_ptr<paths::Paths> paths;
-    std::unique_ptr<paths::Settings> settings;
-    ui::ScriptedServices services;
-    ui::SharedValues shared;
-
+struct BookTree : DesignerTree {
     BookTree()
     {
-        paths = std::make_unique<paths::Paths>(dir.path());
-        paths->ensureFolders();
-        catalog::seedTables(paths->dataDir());
-        QDir().mkpath(paths->programDir());
-        QFile::link(QStringLiteral(ORLENDA_SOURCE_DIR "/data/layouts"), paths->programDir() + "/layouts");
         const QDir built(QStringLiteral(ORLENDA_BINARY_DIR "/layouts"));
         for (const QString& file : built.entryList({QStringLiteral("book*")}, QDir::Files))
             QFile::copy(built.filePath(file), paths->sourcesDir() + u'/' + file);
-        settings = std::make_unique<paths::Settings>(paths->settingsFile());
 
         tables::Session session(paths->searchPath());
         shell::writeBookRows(session, kProject, QStringLiteral("Tuxedo"));
@@ -79,38 +58,12 @@ struct BookTree {
             }
         }
     }
-
-    ui::Context context() { return {*paths, services, *settings, shared}; }
 };
 
 BookTree& tree()
 {
     static BookTree t;
     return t;
-}
-
-// Until every shown slot's photo is painted.
-void photosPainted(QWidget& screen)
-{
-    QWidget& painted = *screen.findChild<QWidget*>("spread");
-    QApplication::processEvents();
-    painted.grab();
-    const auto pictures = screen.findChildren<designer::PictureSlot*>();
-    QTimer awake;  // the wait below looks again at least this often
-    awake.start(20);
-    while (!std::all_of(pictures.begin(), pictures.end(), [](const designer::PictureSlot* slot) {
-        return slot->file().isEmpty() || !slot->isVisible() || slot->pictureRead();
-    }))
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    painted.grab();
-}
-
-// What the background reads, read, as while a person looks at the page.
-void settle()
-{
-    QApplication::processEvents();
-    QThreadPool::globalInstance()->waitForDone();
-    QApplication::processEvents();
 }
 
 std::unique_ptr<book::book> openBook()
@@ -120,7 +73,7 @@ std::unique_ptr<book::book> openBook()
     screen->show();
     screen->activate();
     // Painted as the user sees it.
-    photosPainted(*screen);
+    photosPainted(*screen, screen->findChild<QWidget*>("spread"));
     return screen;
 }
 
@@ -162,7 +115,7 @@ void changeSpread(benchmark::State& state, bool fresh)
         emit tabs.tabBarClicked(page - 1);
         tabs.setCurrentIndex(page - 1);
         // The spread is what a change of spread paints again.
-        photosPainted(*screen);
+        photosPainted(*screen, screen->findChild<QWidget*>("spread"));
     }
     settle();
     state.counters["peak_MB"] = peakMemoryMB();

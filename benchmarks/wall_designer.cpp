@@ -12,29 +12,21 @@
 // by, "kept_copies_peak_MB" the most the kept copies held after any page,
 // "kept_copies_MB" what they hold at the end.
 
-#include "benchmarksupport.h"
+#include "designerbench.h"
 
-#include "platform/catalog/seeding.h"
-#include "platform/paths/paths.h"
-#include "platform/paths/settings.h"
 #include "platform/tables/compare.h"
 #include "platform/tables/session.h"
 #include "platform/tables/table.h"
-#include "platform/ui/scriptedservices.h"
 #include "shell/newprojectrows.h"
 #include "designer/layoutpage.h"
 #include "designer/picturecopies.h"
 #include "wall/picalendarwall.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QThreadPool>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace orl::benchmarks {
@@ -49,22 +41,9 @@ bool ensureWidgets()
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
-struct Project {
-    QTemporaryDir dir;
-    std::unique_ptr<paths::Paths> paths;
-    std::unique_ptr<paths::Settings> settings;
-    ui::ScriptedServices services;
-    ui::SharedValues shared;
-
+struct Project : DesignerTree {
     Project()
     {
-        const QString root = dir.path();
-        for (const char* folder : {"program", "sources/images", "sources/projectimages", "data", "pdf"})
-            QDir().mkpath(root + "/" + folder);
-        paths = std::make_unique<paths::Paths>(root);
-        catalog::seedTables(paths->dataDir());
-        QFile::link(QStringLiteral(ORLENDA_SOURCE_DIR "/data/layouts"), paths->programDir() + "/layouts");
-        settings = std::make_unique<paths::Settings>(paths->settingsFile());
         const QStringList photos = cameraPhotoFiles(kPhotoPages * kSlots);
         tables::Session session(paths->searchPath());
         shell::writeWallCalendarRows(session, "Garden", 1, 2026, QDate(2026, 3, 10));
@@ -85,19 +64,7 @@ struct Project {
         }
         session.closeAll();
     }
-
-    ui::Context context() { return {*paths, services, *settings, shared}; }
 };
-
-// As a person looks at a page: whatever is being read in the background
-// (the months beside it) is read and painted.
-void settle(QWidget& wall)
-{
-    QCoreApplication::processEvents();
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
-    wall.grab();
-}
 
 int photosShown(wall::picalendarwall& wall)
 {
@@ -107,24 +74,6 @@ int photosShown(wall::picalendarwall& wall)
     return shown;
 }
 
-// Until the shown page's nine photos are painted; false when they do not
-// come within ten seconds.
-bool photosPainted(wall::picalendarwall& wall)
-{
-    QElapsedTimer waited;
-    waited.start();
-    wall.grab();
-    QTimer awake;  // the wait below looks again at least this often
-    awake.start(20);
-    while (photosShown(wall) < kSlots) {
-        if (waited.elapsed() > 10000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    wall.grab();
-    return true;
-}
-
 struct SwitchTimes {
     double pageMs = 0;
     double photosMs = 0;
@@ -132,14 +81,14 @@ struct SwitchTimes {
 
 SwitchTimes switchTo(wall::picalendarwall& wall, int page, benchmark::State& state)
 {
-    settle(wall);
+    settle();
     QElapsedTimer clock;
     clock.start();
     wall.clickPageTab(page);
     wall.grab();
     SwitchTimes times;
     times.pageMs = double(clock.nsecsElapsed()) / 1e6;
-    if (!photosPainted(wall))
+    if (!photosPainted(wall) || photosShown(wall) != kSlots)
         state.SkipWithError("a switched-to page does not show its nine photos");
     times.photosMs = double(clock.nsecsElapsed()) / 1e6;
     return times;
@@ -163,7 +112,7 @@ void BM_WallDesignerOpenAndSwitch(benchmark::State& state)
         wall.activate();  // as the window is first shown
         wall.grab();      // the page painted; its photos are being read
         state.counters["open_ms"] = double(clock.nsecsElapsed()) / 1e6;
-        if (!photosPainted(wall))
+        if (!photosPainted(wall) || photosShown(wall) != kSlots)
             state.SkipWithError("the opened page does not show its nine photos");
         state.counters["open_photos_ms"] = double(clock.nsecsElapsed()) / 1e6;
 
@@ -174,7 +123,7 @@ void BM_WallDesignerOpenAndSwitch(benchmark::State& state)
         const SwitchTimes cold = switchTo(wall, 11, state);
         state.counters["cold_switch_ms"] = cold.pageMs;
         state.counters["cold_switch_photos_ms"] = cold.photosMs;
-        settle(wall);
+        settle();
         state.counters["peak_MB"] = peakMemoryMB();
 
         // Every page visited once: what the copies of the pages left behind hold.
@@ -182,7 +131,7 @@ void BM_WallDesignerOpenAndSwitch(benchmark::State& state)
         double keptPeak = 0;
         for (int page : {12, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
             switchTo(wall, page, state);
-            settle(wall);
+            settle();
             keptPeak = std::max(keptPeak, double(designer::keptCopiesBytes()) / (1 << 20));
         }
         state.counters["all_pages_grow_MB"] = residentMemoryMB() - afterFourPages;
