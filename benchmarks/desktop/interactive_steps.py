@@ -14,7 +14,12 @@ the result is painted. For a window that opens, painted means a new window
 of its title is mapped, its named control is in the accessibility tree,
 and the window's pixels have stopped changing. For a page that changes
 inside a window, painted means the window's pixels differ from what they
-were before the click and have stopped changing. The window is captured
+were before the click and have stopped changing. For a window that
+closes, painted means the window under it differs from before the click,
+has stopped changing, and stays so after the program has answered through
+its accessibility tree: a program busy on its main thread paints nothing,
+and the closed window's last pixels, still on the screen meanwhile, are
+not its paint. The window is captured
 over and over from the moment it is mapped (or from the click), and the
 time reported is the start of the first capture that already shows the
 final picture: neither the look-ups of the window and its control nor the
@@ -79,7 +84,7 @@ class Painting:
         is as near to the paint as one capture lasts."""
         deadline = time.monotonic() + timeout
         run_start, run_shot = None, None
-        is_ready = False
+        ready_at = None
         while time.monotonic() < deadline:
             at = time.monotonic()
             shot = self.capture(wid)
@@ -90,8 +95,14 @@ class Painting:
                 continue
             # Asked only of a still picture: a look through the accessibility
             # tree takes longer than a capture and would leave a gap in them.
-            is_ready = is_ready or ready()
-            if is_ready:
+            if ready_at is None:
+                if ready():
+                    ready_at = time.monotonic()
+                continue
+            # Still for as long again after the program answered: a program
+            # busy on its main thread paints nothing, and what the screen
+            # shows meanwhile (a closed window's last pixels) stays still.
+            if at - ready_at >= QUIET_SECONDS:
                 return run_start
         raise StepFailed("the window %s kept changing (or never changed) for %.0f s" % (wid, timeout))
 
@@ -159,7 +170,10 @@ def close_window(desk, title, back_to, role="push button", name="Close"):
         if time.monotonic() > deadline:
             raise StepFailed("waited 60 s for the window '%s' to close" % title)
         time.sleep(0.001)
-    return (paint.still_since(under, unlike=before) - started) * 1000.0
+    # The accessibility tree is answered by the program's main thread: once
+    # it answers, what the window shows is the program's own paint.
+    answers = lambda: desk.find(back_to, "push button") is not None
+    return (paint.still_since(under, unlike=before, ready=answers) - started) * 1000.0
 
 
 def click_at(desk, control):
