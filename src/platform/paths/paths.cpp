@@ -1,7 +1,10 @@
 #include "platform/paths/paths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <mutex>
 
 namespace orl::paths {
 
@@ -24,6 +27,52 @@ QString canonicalFolderName(const QStringList& parent, const QString& name)
                 return candidate;
     }
     return name;
+}
+
+// What folders hold, kept while they are unchanged: adding, removing or
+// renaming an entry sets a folder's time. A listing taken within a few
+// seconds of the folder's last change is not kept, since a change in the
+// same tick of the file system's clock would leave that time as it was.
+// Stored paths spelled otherwise than on disk ("ProjectImages\...") are
+// then resolved without reading their folders again.
+class FolderListings {
+public:
+    QStringList entries(const QString& folder)
+    {
+        const QDateTime changed = QFileInfo(folder).lastModified();
+        {
+            const std::lock_guard lock(mutex_);
+            const auto kept = kept_.constFind(folder);
+            if (kept != kept_.cend() && changed.isValid() && kept->changed == changed)
+                return kept->entries;
+        }
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        if (changed.isValid() && changed.secsTo(QDateTime::currentDateTime()) >= kSettledSeconds) {
+            const std::lock_guard lock(mutex_);
+            if (kept_.size() >= kMostFolders)
+                kept_.clear();
+            kept_.insert(folder, {changed, entries});
+        }
+        return entries;
+    }
+
+private:
+    static constexpr int kSettledSeconds = 3;
+    static constexpr qsizetype kMostFolders = 64;
+
+    struct Listing {
+        QDateTime changed;
+        QStringList entries;
+    };
+    std::mutex mutex_;
+    QHash<QString, Listing> kept_;
+};
+
+FolderListings& folderListings()
+{
+    static FolderListings listings;
+    return listings;
 }
 
 // A Windows drive ("C:") or a UNC start can never name a place in our tree.
@@ -146,11 +195,9 @@ QString findEntryIgnoringCase(const QString& folder, const QString& name)
     // The exact spelling is the common case and needs no listing.
     if (QFileInfo::exists(folder + '/' + name))
         return name;
-    const QDir dir(folder);
-    if (!dir.exists())
+    if (!QFileInfo(folder).isDir())
         return {};
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = folderListings().entries(folder);
     for (const QString& entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;

@@ -1,9 +1,11 @@
 #include "platform/paths/paths.h"
 #include "support/tempdir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <utime.h>
 
 namespace orl::paths {
 namespace {
@@ -115,6 +117,28 @@ TEST_F(PathsTest, FindEntryIgnoringCasePrefersTheExactSpelling)
     EXPECT_EQ(findEntryIgnoringCase(root + "/data", "CDATA.DBF"), "CData.dbf");
     EXPECT_EQ(findEntryIgnoringCase(root + "/data", "months.dbf"), "");
     EXPECT_EQ(findEntryIgnoringCase(root + "/nowhere", "x"), "");
+}
+
+// A folder is looked through again once an entry is added, taken away or
+// renamed in it, whether it changed just now or long after it was last read.
+TEST_F(PathsTest, FindEntryIgnoringCaseSeesWhatChangedInTheFolder)
+{
+    const QString folder = root + "/sources/ProjectImages";
+    for (const bool settledFirst : {false, true}) {
+        SCOPED_TRACE(settledFirst ? "folder unchanged for an hour before" : "folder just changed");
+        if (settledFirst) {
+            const std::time_t anHourAgo = QDateTime::currentDateTime().addSecs(-3600).toSecsSinceEpoch();
+            const utimbuf times{anHourAgo, anHourAgo};
+            ASSERT_EQ(::utime(QFile::encodeName(folder).constData(), &times), 0);
+        }
+        EXPECT_EQ(findEntryIgnoringCase(folder, "wall_01image01.jpg"), "");
+        touch(folder + "/Wall_01Image01.jpg");
+        EXPECT_EQ(findEntryIgnoringCase(folder, "wall_01image01.jpg"), "Wall_01Image01.jpg");
+        ASSERT_TRUE(QFile::rename(folder + "/Wall_01Image01.jpg", folder + "/WALL_01IMAGE01.JPG"));
+        EXPECT_EQ(findEntryIgnoringCase(folder, "wall_01image01.jpg"), "WALL_01IMAGE01.JPG");
+        ASSERT_TRUE(QFile::remove(folder + "/WALL_01IMAGE01.JPG"));
+        EXPECT_EQ(findEntryIgnoringCase(folder, "wall_01image01.jpg"), "");
+    }
 }
 
 }  // namespace
