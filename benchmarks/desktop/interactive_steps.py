@@ -7,7 +7,10 @@ book) is opened in a program of its own, a photo put in one of its slots,
 and its steps taken --rounds times: the picture dialog, the date editors
 and the day-picture editor, the previews, month switches and book spread
 changes. The script prints the least, the median and the most time per
-step, in milliseconds.
+step, in milliseconds. Given several program trees (a build before a
+change and one after it), it measures each designer on each tree in turn
+in the one session, so both meet the same load, and prints them side by
+side.
 
 What a time measures: from the click (or key) that asks for the step until
 the result is painted. For a window that opens, painted means a new window
@@ -351,9 +354,31 @@ PRODUCTS = {
 }
 
 
+def print_table(trees, all_steps, rounds):
+    """Least, median and most per step; with several trees, one block of
+    columns per tree, in the order given."""
+    steps = []
+    for taken in all_steps:
+        steps += [step for step in taken.times if step not in steps]
+    print()
+    for i, tree in enumerate(trees):
+        print("tree %d: %s" % (i + 1, tree))
+    header = "".join("  %8s %8s %8s" % ("min", "median", "max") for _ in trees)
+    print("%-32s%s  (ms, %d rounds)" % ("step", header, rounds))
+    for step in steps:
+        cells = ""
+        for taken in all_steps:
+            values = taken.times.get(step)
+            cells += "  %8.0f %8.0f %8.0f" % (min(values), statistics.median(values), max(values)) if values \
+                else "  %8s %8s %8s" % ("-", "-", "-")
+        print("%-32s%s" % (step, cells))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--tree", required=True, help="the build's program tree (build/Orlenda)")
+    parser.add_argument("--tree", required=True, action="append",
+                        help="the build's program tree (build/Orlenda); given more than once, each designer is "
+                             "measured on each tree in turn, in one session, and the figures stand side by side")
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--photo", default="6000x4000", help="size of the photo put in the slots")
     parser.add_argument("--products", default=",".join(PRODUCTS), help="which designers, by comma (%(default)s)")
@@ -363,25 +388,24 @@ def main():
     work = work_folder()
     desk = Desktop(work, os.path.join(work, "shots"))
     try:
-        tree = fresh_tree(args.tree, work)
+        trees = [fresh_tree(tree, os.path.join(work, "tree%d" % (i + 1))) for i, tree in enumerate(args.tree)]
         photo = os.path.join(work, "photo.jpg")
         subprocess.run(["/usr/bin/convert", "-size", args.photo, "-seed", "7", "plasma:green-blue", "-quality", "90",
                         photo], check=True, capture_output=True)
         desk.start()
-        steps = Steps(desk, photo, args.rounds)
+        all_steps = [Steps(desk, photo, args.rounds) for _ in trees]
         for name in args.products.split(","):
-            # A program of its own for each designer: what one leaves behind
-            # does not weigh on the next.
-            print("%s designer" % name, flush=True)
-            program = desk.launch("orlenda", [os.path.join(tree, "program", "orlenda")],
-                                  os.path.join(work, "orlenda-%s.log" % name), watch=True)
-            product = PRODUCTS[name]
-            new_project(desk, name, product)
-            product.measure(steps)
-            desk.end(program)
-        print("\n%-32s %8s %8s %8s  (ms, %d rounds)" % ("step", "min", "median", "max", args.rounds))
-        for step, values in steps.times.items():
-            print("%-32s %8.0f %8.0f %8.0f" % (step, min(values), statistics.median(values), max(values)))
+            for i, (tree, steps) in enumerate(zip(trees, all_steps)):
+                # A program of its own for each designer: what one leaves
+                # behind does not weigh on the next.
+                print("%s designer%s" % (name, " (tree %d)" % (i + 1) if len(trees) > 1 else ""), flush=True)
+                program = desk.launch("orlenda", [os.path.join(tree, "program", "orlenda")],
+                                      os.path.join(work, "orlenda-%s-%d.log" % (name, i + 1)), watch=True)
+                product = PRODUCTS[name]
+                new_project(desk, name, product)
+                product.measure(steps)
+                desk.end(program)
+        print_table(args.tree, all_steps, args.rounds)
         return 0
     except StepFailed as failure:
         print("FAILED: %s\nwindows up: %s\nscreenshot: %s" % (failure, desk.windows_up(), desk.screenshot("failed")),
