@@ -394,7 +394,12 @@ void CopyNotifier::customEvent(QEvent* e)
 
 void readInBackground(const QString& file, const CopyNeed& need)
 {
-    if (!need.box.isEmpty())
+    if (file.isEmpty() || need.box.isEmpty())
+        return;
+    // A kept copy that covers the need asks no worker: told as read, every
+    // slot showing it would draw it again for nothing.
+    const Stamp stamp = stampOf(file);
+    if (stamp.exists && !currentCopy(file, stamp, need))
         startReading(file, need, ReadKind::Shown);
 }
 

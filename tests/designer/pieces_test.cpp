@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QThread>
+#include <QSignalSpy>
 #include <QThreadPool>
 #include <QTest>
 #include <QCoreApplication>
@@ -400,6 +401,22 @@ TEST_F(CopiesTest, TheCopiesKeptAreThoseOfTheShownAndTheNextPages)
     settleCopies();
     for (const QString& file : {ahead[0], ahead[1], ahead[2], shown[0]})
         EXPECT_TRUE(keptCopy(file).isNull()) << qPrintable(file);
+}
+
+TEST_F(CopiesTest, AKeptCopyThatCoversTheNeedIsNotReadAgainNorToldAsRead)
+{
+    const QString file = nativeOf(writePicture("kept.jpg", {1600, 1200}));
+    dropPictureCopies();
+    pictureCopy(file, {{200, 150}, Fit::Stretch});
+    QSignalSpy told(&CopyNotifier::instance(), &CopyNotifier::copyRead);
+    // As a page with this photo shows again: its slots would all repaint.
+    readInBackground(file, {{200, 150}, Fit::Stretch});
+    settleCopies();
+    EXPECT_EQ(told.count(), 0);
+    readInBackground(file, {{800, 600}, Fit::Stretch});
+    settleCopies();
+    EXPECT_EQ(told.count(), 1) << "a larger slot's copy is read and told";
+    EXPECT_EQ(keptCopy(file).size(), QSize(800, 600));
 }
 
 TEST_F(CopiesTest, PagesAheadAreReadOnceTheShownPageIsPaintedAndOnlyTheLastAsked)
