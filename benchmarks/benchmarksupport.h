@@ -24,7 +24,10 @@ inline void ensureApplication()
     static int argc = 1;
     static char name[] = "orlenda_benchmarks";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: a QApplication torn down among the exit handlers
+    // outlives Qt's own statics and crashes in its input devices' teardown.
+    static const auto* app = new QApplication(argc, argv);
+    (void)app;
 }
 
 // Linux: reset the peak, then read it.
