@@ -22,8 +22,7 @@ QImage readPictureAt(const QString& file, const QSize& size, bool stretch)
     const QSize shown = stretch ? size : own.scaled(size, Qt::KeepAspectRatio);
     // The reader scales before it turns the picture upright.
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    reader.setScaledSize(turned ? shown.transposed() : shown);
-    return reader.read();
+    return report::readKept(reader, file, turned ? shown.transposed() : shown);
 }
 
 namespace {

@@ -120,6 +120,20 @@ QSize orientedSize(QImageReader& reader)
     return swapsSides(reader.transformation()) ? raw.transposed() : raw;
 }
 
+QImage readKept(QImageReader& reader, const QString& path, QSize readSize)
+{
+    const FileMark file = FileMark::of(path);
+    QImage image = readPictures().find(file, readSize);
+    if (!image.isNull())
+        return image;
+    if (readSize.isValid())
+        reader.setScaledSize(readSize);
+    image = reader.read();
+    if (!image.isNull())
+        readPictures().keep(file, readSize, image);
+    return image;
+}
+
 void RasterPictureDrawer::draw(QPainter& painter, const QRectF& box, const QString& path,
                                PictureScaling scaling)
 {
@@ -138,16 +152,9 @@ void RasterPictureDrawer::draw(QPainter& painter, const QRectF& box, const QStri
         // The scaled size applies before the orientation is.
         readSize = swapsSides(reader.transformation()) ? wanted.transposed() : wanted;
     }
-    const FileMark file = FileMark::of(path);
-    QImage image = readPictures().find(file, readSize);
-    if (image.isNull()) {
-        if (readSize.isValid())
-            reader.setScaledSize(readSize);
-        image = reader.read();
-        if (image.isNull())
-            return;
-        readPictures().keep(file, readSize, image);
-    }
+    const QImage image = readKept(reader, path, readSize);
+    if (image.isNull())
+        return;
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -5,6 +5,7 @@
 
 #include "platform/report/layout.h"
 
+#include <QImage>
 #include <QRectF>
 #include <QString>
 
@@ -27,6 +28,12 @@ public:
 void preparePictureReader(QImageReader& reader);
 // The picture's size as shown, orientation applied; empty when unreadable.
 QSize orientedSize(QImageReader& reader);
+
+// The picture of `reader` (made ready by preparePictureReader for `path`)
+// read at `readSize` (its own size when invalid, before its orientation is
+// applied), or that same read kept from before while the file is unchanged:
+// pages and screens that show a picture again do not decode it again.
+QImage readKept(QImageReader& reader, const QString& path, QSize readSize);
 
 // Decodes at no more pixels than the picture covers on the device.
 class RasterPictureDrawer : public PictureDrawer {
