@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontDatabase>
 #include <QLockFile>
 #include <QStyle>
 #include <QStyleFactory>
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -64,6 +66,10 @@ int main(int argc, char** argv)
     useProgramLook(app);
     // Screens show the theme faces in the families the pages print them in.
     orl::report::installTypefaceSubstitutions();
+    // The font database (fontconfig's list of the fonts) is read on a thread
+    // of its own while the program gets ready, instead of when the launcher
+    // lays out its first text; it is joined before the application ends.
+    const std::jthread fontDatabase([] { QFontDatabase::families(); });
 
     orl::ui::QtServices services;
 #ifdef ORLENDA_WEBENGINE
