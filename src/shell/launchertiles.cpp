@@ -23,13 +23,23 @@ QFont scaledBold(QFont font, double factor)
     return font;
 }
 
+// The text of `widget` in `colour`, as a style sheet's colour would give
+// it; a palette costs the launcher no style sheet style to build and paint.
+void colourText(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
 }  // namespace
 
 QLabel* launcherHeading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(scaledBold(label->font(), 1.35));
-    label->setStyleSheet("color: #30303a;");
+    colourText(label, QColor(0x30, 0x30, 0x3a));
     return label;
 }
 
@@ -50,7 +60,7 @@ ui::ClickableLabel* launcherLink(const QString& text, const QString& objectName)
 {
     auto* link = new ui::ClickableLabel("<u>" + text.toHtmlEscaped() + "</u>");
     link->setObjectName(objectName);
-    link->setStyleSheet("color: #1a55b0;");
+    colourText(link, QColor(0x1a, 0x55, 0xb0));
     return link;
 }
 
