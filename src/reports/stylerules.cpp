@@ -4,6 +4,7 @@
 #include "platform/tables/table.h"
 #include "platform/tables/text.h"
 
+#include <QHash>
 #include <QVariant>
 #include <cmath>
 #include <functional>
@@ -40,33 +41,76 @@ struct Channels {
     int red = 0, green = 0, blue = 0;
 };
 
-Channels channelsOf(const tables::Table& source, const ColourFields& from)
+// A styling row's values, each field read from its table once per walk: a
+// rule set reads the same few fields of a wide theme row for every object
+// it styles. The rows stay on their records while a layout is styled.
+class RowReader {
+public:
+    explicit RowReader(const tables::Table* row) : row_(onRecord(row) ? row : nullptr) {}
+
+    bool hasRecord() const { return row_ != nullptr; }
+    double number(const QString& field) const
+    {
+        return remembered(numbers_, field, [&] { return row_->number(field); });
+    }
+    int integer(const QString& field) const
+    {
+        return remembered(integers_, field, [&] { return row_->integer(field); });
+    }
+    QString trimmed(const QString& field) const
+    {
+        return remembered(texts_, field, [&] { return row_->trimmed(field); });
+    }
+
+private:
+    template <typename Value, typename Read>
+    static Value remembered(QHash<QString, Value>& kept, const QString& field, Read read)
+    {
+        auto it = kept.constFind(field);
+        if (it == kept.cend())
+            it = kept.insert(field, read());
+        return *it;
+    }
+
+    const tables::Table* row_;
+    mutable QHash<QString, double> numbers_;
+    mutable QHash<QString, int> integers_;
+    mutable QHash<QString, QString> texts_;
+};
+
+Channels channelsOf(const RowReader& source, const ColourFields& from)
 {
     return {source.integer(from.red), source.integer(from.green), source.integer(from.blue)};
 }
+
+// The styling rows of one walk.
+struct RowReaders {
+    RowReader theme, page;
+    explicit RowReaders(const StylingRows& rows) : theme(rows.theme), page(rows.page) {}
+};
 
 // What a matching rule gives, handed to `target` (a layout row or a layout
 // object in memory), so both kinds of layout read the rules alike.
 template <typename Target>
 struct RuleApplier {
     Target& target;
-    const StylingRows& rows;
+    const RowReaders& rows;
 
     void operator()(const TextRule& rule) const
     {
-        const tables::Table* source = rule.from == ValueRow::Theme ? rows.theme : rows.page;
-        if (!onRecord(source))
+        const RowReader& source = rule.from == ValueRow::Theme ? rows.theme : rows.page;
+        if (!source.hasRecord())
             return;
         const TextStyleFields& f = rule.fields;
-        target.text(source->number(f.size), source->trimmed(f.font), source->integer(f.style));
-        target.pen(channelsOf(*source, f.colour));
+        target.text(source.number(f.size), source.trimmed(f.font), source.integer(f.style));
+        target.pen(channelsOf(source, f.colour));
     }
 
     void operator()(const ShapeRule& rule) const
     {
-        if (!onRecord(rows.theme))
+        if (!rows.theme.hasRecord())
             return;
-        const tables::Table& theme = *rows.theme;
+        const RowReader& theme = rows.theme;
         if (rule.fill)
             target.fill(channelsOf(theme, *rule.fill));
         if (rule.pen)
@@ -179,7 +223,8 @@ namespace {
 
 void applyToRows(tables::Table& layout, const RuleSet& rules, const StylingRows& rows, RowTarget target)
 {
-    const RuleApplier<RowTarget> apply{target, rows};
+    const RowReaders readers(rows);
+    const RuleApplier<RowTarget> apply{target, readers};
     const bool comments = readsComments(rules);
     layout.forEach([&](tables::Table& row) {
         const int kind = row.integer(col::objtype);
@@ -211,12 +256,13 @@ bool rulesWouldChange(tables::Table& layout, const RuleSet& rules, const Styling
 
 void applyRules(report::Layout& layout, const RuleSet& rules, const StylingRows& rows)
 {
+    const RowReaders readers(rows);
     for (report::LayoutObject& object : layout.objects) {
         const QString expr = keyText(object.expr);
         const QString comment = object.comment.toUpper();
         const auto upperComment = [&] { return comment; };
         ObjectTarget target{object};
-        const RuleApplier<ObjectTarget> apply{target, rows};
+        const RuleApplier<ObjectTarget> apply{target, readers};
         for (const Rule& rule : rules.rules) {
             if (matchesUpper(rule, object.kind, object.code, expr, upperComment))
                 std::visit(apply, rule);
