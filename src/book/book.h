@@ -127,7 +127,6 @@ private:
     BookValues values_;
     bool loaded_ = false;  // the working copy holds a page
     std::unique_ptr<BookOutput> output_;
-    QStringList faults_;
 
     QTabBar* tabs_ = nullptr;                 // Pageframe4
     BookPageArea* left_ = nullptr;            // Pageframe2

@@ -46,20 +46,7 @@ void book::pickPicture(Side side, int slot)
 
 void book::runAction(const std::function<void()>& work)
 {
-    faults_.clear();
-    output_->engine().problems().setSink([this](const QString& message) { faults_ << message; });
-    output_->engine().problems().startRun();
-    guarded([&] {
-        try {
-            work();
-        } catch (const report::LayoutError& e) {
-            faults_ << QString::fromLocal8Bit(e.what());
-        }
-    });
-    if (faults_.isEmpty())
-        return;
-    tell(QStringLiteral("The page could not be made as designed:\n\n") + faults_.join(u'\n'));
-    faults_.clear();
+    runTellingFaults(output_->engine().problems(), work);
 }
 
 void book::previewPage()

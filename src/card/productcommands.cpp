@@ -95,9 +95,10 @@ void ProductDesigner::order(const QString& productCode)
 void ProductDesigner::previewLayout(const ProductLayout& layout)
 {
     storeWorkingCopy();
-    engine_.problems().startRun();
-    quietly([&] {
-        previewPage({tables(), paths(), services(), engine_, *viewer_}, description_.product, layout, this);
+    runTellingFaults(engine_.problems(), [&] {
+        quietly([&] {
+            previewPage({tables(), paths(), services(), engine_, *viewer_}, description_.product, layout, this);
+        });
     });
     afterOutput();
 }
@@ -105,10 +106,11 @@ void ProductDesigner::previewLayout(const ProductLayout& layout)
 bool ProductDesigner::writeLayoutPdf(const ProductLayout& layout, const QString& fileName)
 {
     storeWorkingCopy();
-    engine_.problems().startRun();
     bool written = false;
-    quietly([&] {
-        written = writePdf({tables(), paths(), services(), engine_, *viewer_}, description_.product, layout, fileName);
+    runTellingFaults(engine_.problems(), [&] {
+        quietly([&] {
+            written = writePdf({tables(), paths(), services(), engine_, *viewer_}, description_.product, layout, fileName);
+        });
     });
     afterOutput();
     return written;

@@ -1,6 +1,8 @@
 #include "designer/designerscreen.h"
 
 #include "platform/imaging/picturecache.h"
+#include "platform/report/layoutfile.h"
+#include "platform/report/problems.h"
 #include "platform/tables/table.h"
 #include "shell/requiredopeners.h"
 
@@ -83,6 +85,23 @@ bool DesignerScreen::guarded(const std::function<void()>& work)
         tell(QString::fromStdString(e.what()), ui::Icon::Stop);
         return false;
     }
+}
+
+void DesignerScreen::runTellingFaults(report::ProblemLog& problems, const std::function<void()>& work)
+{
+    QStringList faults;
+    problems.setSink([&faults](const QString& message) { faults << message; });
+    problems.startRun();
+    guarded([&] {
+        try {
+            work();
+        } catch (const report::LayoutError& e) {
+            faults << QString::fromLocal8Bit(e.what());
+        }
+    });
+    problems.setSink(nullptr);
+    if (!faults.isEmpty())
+        tell(QStringLiteral("The page could not be made as designed:\n\n") + faults.join(u'\n'));
 }
 
 void DesignerScreen::quietly(const std::function<void()>& work)

@@ -29,6 +29,10 @@
 #include <functional>
 #include <memory>
 
+namespace orl::report {
+class ProblemLog;
+}
+
 namespace orl::designer {
 
 class DesignerScreen : public ui::Screen, public themes::ThemePanelHost {
@@ -80,6 +84,10 @@ protected:
     void openNeighbourModeless(const shell::ScreenFactory& opener, const QVariantList& values);
     // Runs `work`, telling a table failure in a message box.
     bool guarded(const std::function<void()>& work);
+    // Runs `work` (a preview, print or PDF of its page), then tells in one
+    // box what the run met on the way: a damaged picture left out, a layout
+    // fault. Nothing is said when all went well.
+    void runTellingFaults(report::ProblemLog& problems, const std::function<void()>& work);
     // Runs `work` (a message box, a notice, a picker) without the activation
     // that the window gets back when it closes.
     void quietly(const std::function<void()>& work);

@@ -380,3 +380,30 @@ TEST_F(CardDesigner, SaveSaysThatItSaved)
 
 }  // namespace
 }  // namespace orl::card::test
+
+namespace orl::card::test {
+namespace {
+
+// A photo cut short after it was placed is left out of the card's PDF, and
+// the user is told so rather than finding an empty place in print.
+TEST_F(CardDesigner, CreatePdfTellsOfADamagedPhotoItLeftOut)
+{
+    makeCard("Ann", "A1");
+    setRowField("ccard", "Ann", "it_img1", writePicture("Ann_CardImage01.jpg", {640, 480}));
+    const QString photo = paths.projectImagesDir() + "/Ann_CardImage01.jpg";
+    QFile cut(photo);
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cut.resize(cut.size() / 2));
+    cut.close();
+    auto d = openCard("Ann");
+    services.clearShown();
+    ASSERT_TRUE(orl::test::real::clickCaptioned(d.get(), "Create PDF"));
+    ASSERT_TRUE(QFile::exists(paths.pdfDir() + "/Ann.card.Pdf"));
+    const QStringList told = services.messageTexts();
+    ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
+    EXPECT_TRUE(told[0].contains("is damaged")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("Ann_CardImage01.jpg")) << told[0].toStdString();
+}
+
+}  // namespace
+}  // namespace orl::card::test
