@@ -8,6 +8,7 @@
 #include "pictures/picturedialog.h"
 #include "platform/imaging/jpegintegrity.h"
 #include "platform/imaging/pictureview.h"
+#include "support/pixels.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -31,17 +32,7 @@ struct Product {
 
 void PrintTo(const Product& p, std::ostream* out) { *out << p.name; }
 
-// Mean absolute difference per channel of two pictures of one size.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
+using orl::test::meanDifference;
 
 class SavedPicture : public BuyerRoad {
 protected:

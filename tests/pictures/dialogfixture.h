@@ -12,6 +12,7 @@
 #include "platform/ui/colour.h"
 #include "platform/ui/testing/gtest_services.h"
 #include "support/tempdir.h"
+#include "support/pixels.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -99,18 +100,7 @@ protected:
         for (int i = 0; i < times; ++i)
             control(dialog, name)->click();
     }
-    // Mean absolute difference per channel of two pictures of one size.
-    static double meanDifference(const QImage& a, const QImage& b)
-    {
-        double sum = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
-                       + std::abs(qBlue(p) - qBlue(q));
-            }
-        return sum / (3.0 * a.width() * a.height());
-    }
+    static double meanDifference(const QImage& a, const QImage& b) { return orl::test::meanDifference(a, b); }
 
     // Lets queued activations run and closed dialogs go.
     static void settle()

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/tempdir.h"
+#include "support/pixels.h"
 
 using namespace orl::catalog;
 
@@ -48,17 +49,7 @@ std::pair<QImage, QByteArray> readPicture(const QString& path)
     return {reader.read().convertToFormat(QImage::Format_RGB32), format};
 }
 
-// Mean difference of two pictures of one size, per colour channel (0-255).
-double meanDifference(const QImage& a, const QImage& b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
-}
+using orl::test::meanDifference;
 
 QStringList themePictures()
 {
