@@ -116,12 +116,13 @@ Stamp stampOf(const QString& file)
 // does not read it.
 QImage reducedJpeg(const QString& file, QSize upright, QSize copy)
 {
-    auto reduced = [&](int divisor) {
-        return QSize((upright.width() + divisor - 1) / divisor, (upright.height() + divisor - 1) / divisor);
-    };
     int divisor = 1;
-    while (divisor < 8 && reduced(divisor * 2).width() >= copy.width() && reduced(divisor * 2).height() >= copy.height())
+    while (divisor < 8) {
+        const QSize smaller = imaging::reducedJpegSize(upright, divisor * 2);
+        if (smaller.width() < copy.width() || smaller.height() < copy.height())
+            break;
         divisor *= 2;
+    }
     const QImage image = imaging::readReducedJpeg(file, divisor);
     if (image.isNull() || image.size() == copy)
         return image;
@@ -298,7 +299,7 @@ QSize copySizeFor(QSize photo, const CopyNeed& need)
     // it holds at most twice the pixels needed, which spares scaling it.
     QSize fraction = photo;
     for (int divisor = 2; divisor <= 8; divisor *= 2) {
-        const QSize smaller(int((w + divisor - 1) / divisor), int((h + divisor - 1) / divisor));
+        const QSize smaller = imaging::reducedJpegSize(photo, divisor);
         if (smaller.width() < least.width() || smaller.height() < least.height())
             break;
         fraction = smaller;

@@ -6,6 +6,7 @@
 
 #include <QFuture>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -32,6 +33,12 @@ void rememberWholeJpeg(const QString& path);
 // decoded again for its first print. Null when the file is no JPEG or one
 // of a kind this decoder does not turn into RGB (CMYK): read it another way.
 QImage readReducedJpeg(const QString& path, int divisor);
+// The size a JPEG of `size` pixels decodes at when read at 1/`divisor`: the
+// decoder rounds each side up.
+inline QSize reducedJpegSize(QSize size, int divisor)
+{
+    return {(size.width() + divisor - 1) / divisor, (size.height() + divisor - 1) / divisor};
+}
 
 // How many files this process has decoded to tell damage: a file found
 // whole by its mark (jpegwholemark.h) is not among them.

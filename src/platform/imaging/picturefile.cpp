@@ -98,7 +98,7 @@ StagedPicture loadPictureInStages(const QString& path, QSize cover)
     }
     // Both sizes are the stored picture's: the reader scales before it turns
     // the picture upright.
-    reader.setScaledSize(QSize((stored.width() + divisor - 1) / divisor, (stored.height() + divisor - 1) / divisor));
+    reader.setScaledSize(reducedJpegSize(stored, divisor));
     QImage standIn = reader.read();
     if (standIn.isNull())
         return {{{}, tr("The picture \"%1\" cannot be read: %2.").arg(QFileInfo(path).fileName(), reader.errorString())},
